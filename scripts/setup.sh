@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs everything the two build trees and their tests need on a Debian 12
+# Installs everything the build trees and their tests need on a Debian 12
 # machine, then cross-builds the Windows-side libraries into build/deps.
 # Safe to run again: each step checks whether it is already done.
 set -euo pipefail
@@ -16,6 +16,7 @@ packages=(
   wine wine32:i386 wine64
   xvfb xauth imagemagick x11-utils
   googletest libgtest-dev
+  xxhash
 )
 
 # Our own deb-src list beside the machine's sources, so that apt-get source can
@@ -105,4 +106,18 @@ if [ ! -f "$prefix/lib/libjpeg.a" ]; then
   mkdir -p "$prefix/lib" "$prefix/include"
   cp "$deps/libjpeg-build/libjpeg.a" "$prefix/lib/"
   cp "$deps/libjpeg-build/jconfig.h" "$srcdir/jpeglib.h" "$srcdir/jmorecfg.h" "$srcdir/jerror.h" "$prefix/include/"
+fi
+
+# xxHash for every tree, from Debian's xxhash source package: its header
+# alone is the library (compiled inline into the one unit that hashes), so
+# the native and the Windows trees hash with the same code. xxhsum, from
+# the binary package, checks a medium's checksum list without our programs.
+if [ ! -f "$deps/xxhash/include/xxhash.h" ]; then
+  srcdir=$(ls -d "$deps"/xxhash-*/ 2>/dev/null | head -n 1 || true)
+  if [ -z "$srcdir" ]; then
+    (cd "$deps" && apt-get source -q xxhash >/dev/null)
+    srcdir=$(ls -d "$deps"/xxhash-*/ | head -n 1)
+  fi
+  mkdir -p "$deps/xxhash/include"
+  cp "$srcdir/xxhash.h" "$deps/xxhash/include/"
 fi

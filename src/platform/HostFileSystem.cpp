@@ -161,7 +161,9 @@ std::vector<std::string> NativeFileSystem::ListFiles(const std::string& Dir)
     for (; It != End; It.increment(Error)) {
         if (Error)
             throw FileError("Could not list", Dir, Error.message());
-        if (It->is_directory())
+        // Folders are walked into; what is not a file, or a link to one,
+        // has no data to list (and a FIFO would block its reader).
+        if (!It->is_regular_file())
             continue;
         std::string Name = It->path().lexically_relative(HostPath(Dir)).generic_string();
         // A "\" in a host name would read as a directory level on Windows.

@@ -1,5 +1,7 @@
 #include "Medium.h"
 
+#include "Checksum.h"
+#include "ChecksumList.h"
 #include "EntryName.h"
 #include "ExtractQuestions.h"
 #include "FileError.h"
@@ -19,11 +21,90 @@ namespace {
 
 constexpr std::size_t BlockSize = 1 << 20;
 
-void WriteLong(FileWriter& Out, std::int64_t Value)
+// A volume being written, and the checksum of what went into it.
+class VolumeWriter {
+public:
+    explicit VolumeWriter(std::unique_ptr<FileWriter> Out) : Out(std::move(Out)) {}
+    void Write(const char* Data, std::size_t Size)
+    {
+        Out->Write(Data, Size);
+        Sum.Update(Data, Size);
+    }
+    void WriteLong(std::int64_t Value)
+    {
+        auto Bits = static_cast<std::uint32_t>(Value);
+        char Bytes[4] = {char(Bits), char(Bits >> 8), char(Bits >> 16), char(Bits >> 24)};
+        Write(Bytes, 4);
+    }
+    std::string Close()
+    {
+        Out->Close();
+        return Sum.Hex();
+    }
+
+private:
+    std::unique_ptr<FileWriter> Out;
+    TChecksum Sum;
+};
+
+std::string ReadSmallFile(FileSystem& Files, const std::string& Path, std::size_t Most)
 {
-    auto Bits = static_cast<std::uint32_t>(Value);
-    char Bytes[4] = {char(Bits), char(Bits >> 8), char(Bits >> 16), char(Bits >> 24)};
-    Out.Write(Bytes, 4);
+    std::unique_ptr<FileReader> File = Files.OpenRead(Path);
+    if (File->Size() > static_cast<std::int64_t>(Most))
+        throw FileError("Could not read", Path, "it is larger than " + std::to_string(Most) + " bytes");
+    std::string Text(static_cast<std::size_t>(File->Size()), '\0');
+    std::size_t Got = 0;
+    while (Got < Text.size()) {
+        std::size_t N = File->Read(Text.data() + Got, Text.size() - Got);
+        if (N == 0)
+            break;
+        Got += N;
+    }
+    Text.resize(Got);
+    return Text;
+}
+
+std::string ChecksumOfFile(FileSystem& Files, const std::string& Path)
+{
+    std::unique_ptr<FileReader> File = Files.OpenRead(Path);
+    std::vector<char> Block(BlockSize);
+    TChecksum Sum;
+    while (std::size_t Got = File->Read(Block.data(), Block.size()))
+        Sum.Update(Block.data(), Got);
+    return Sum.Hex();
+}
+
+// The volumes of the chain against the list beside them. Another pass over
+// the volumes: the builder may take it, the installer checks as it reads.
+TChecksumCheck CheckVolumeSums(FileSystem& Files, const std::string& Dir, const std::vector<int>& Volumes)
+{
+    TChecksumCheck Check;
+    const std::string ListPath = CombinePath(Dir, ChecksumListName);
+    if (!Files.FileExists(ListPath))
+        return Check;
+    Check.Listed = true;
+    std::map<std::string, std::string> Listed;
+    try {
+        Listed = ParseChecksumList(ReadSmallFile(Files, ListPath, MaxListSize));
+    } catch (const ChecksumListError& Error) {
+        Check.Problems.push_back(ChecksumListName + ": " + Error.what());
+        return Check;
+    }
+    for (int Number : Volumes) {
+        const std::string Name = VolumeFileName(Number);
+        auto Entry = Listed.find(Name);
+        if (Entry == Listed.end()) {
+            Check.Problems.push_back(Name + " is not in " + ChecksumListName);
+            continue;
+        }
+        if (ChecksumOfFile(Files, CombinePath(Dir, Name)) != Entry->second)
+            Check.Problems.push_back(Name + " does not match its checksum in " + ChecksumListName +
+                                     ": the volume is damaged or was changed");
+        Listed.erase(Entry);
+    }
+    for (const auto& [Name, Hex] : Listed)
+        Check.Problems.push_back(ChecksumListName + " lists " + Name + ", which is not in the chain of volumes");
+    return Check;
 }
 
 // Reading a medium back goes through the extraction's own code with a file
@@ -98,16 +179,19 @@ TChainResult ReadBack(Files& Reading, const std::string& Dir)
 
 class Comparer : public ReadBackFiles {
 public:
-    Comparer(FileSystem& Real, std::string SourceDir) : ReadBackFiles(Real), SourceDir(std::move(SourceDir)) {}
+    Comparer(FileSystem& Real, std::string SourceDir, const TMediumNames& Names)
+        : ReadBackFiles(Real), SourceDir(std::move(SourceDir)), Names(Names)
+    {
+    }
 
     class Compare : public FileWriter {
     public:
         Compare(Comparer& Owner, std::string Name) : Owner(Owner), Name(std::move(Name))
         {
             try {
-                Source = Owner.Real.OpenRead(CombinePath(Owner.SourceDir, this->Name));
+                Source = Owner.Real.OpenRead(CombinePath(Owner.SourceDir, Owner.Names.ToHost(this->Name)));
             } catch (const FileError&) {
-                Owner.Problems.push_back(this->Name + " is in the volumes but not in the source directory");
+                Owner.Problems.push_back(Owner.Names.ToHost(this->Name) + " is in the volumes but not in the source directory");
             }
         }
         void Write(const char* Data, std::size_t Size) override
@@ -136,7 +220,7 @@ public:
         void Fail(const std::string& What)
         {
             Differs = true;
-            Owner.Problems.push_back(Name + " " + What);
+            Owner.Problems.push_back(Owner.Names.ToHost(Name) + " " + What);
         }
         Comparer& Owner;
         std::string Name;
@@ -148,27 +232,48 @@ public:
     std::unique_ptr<FileWriter> Create(const std::string& Path) override
     {
         if (++Seen[Path] == 2)
-            Problems.push_back(Path + " is in the volumes more than once");
+            Problems.push_back(Names.ToHost(Path) + " is in the volumes more than once");
         return std::make_unique<Compare>(*this, Path);
     }
 
     std::string SourceDir;
+    const TMediumNames& Names;
     std::map<std::string, int> Seen;
     std::vector<std::string> Problems;
 };
 
 }  // namespace
 
-std::vector<TSourceFile> SourceFiles(FileSystem& Files, const std::string& SourceDir)
+std::vector<TSourceFile> SourceFiles(FileSystem& Files, const std::string& SourceDir, const TMediumNames& Names)
 {
-    std::vector<std::string> Names = Files.ListFiles(SourceDir);
-    std::sort(Names.begin(), Names.end());
     std::vector<TSourceFile> Sources;
-    for (const std::string& Name : Names) {
+    for (const std::string& HostName : Files.ListFiles(SourceDir)) {
+        std::optional<std::string> Name = Names.ToMedium(HostName);
+        if (!Name)
+            throw LayoutError("the name " + HostName + " has no form in code page " + std::to_string(Names.CodePage()) +
+                              ", in which the installer makes its files");
+        Sources.push_back({*Name, 0, HostName});
+    }
+    std::sort(Sources.begin(), Sources.end(),
+              [](const TSourceFile& A, const TSourceFile& B) { return A.Name < B.Name; });
+    // Every directory level and every name, by its case key: two spellings
+    // of one key would be one file or one directory on Windows.
+    std::map<std::string, std::string> Spellings;
+    for (const TSourceFile& Source : Sources) {
+        for (std::string::size_type Cut = 0; Cut != std::string::npos;) {
+            Cut = Source.Name.find('\\', Cut + 1);
+            std::string Level = Source.Name.substr(0, Cut);
+            auto [Known, Added] = Spellings.emplace(Names.CaseKey(Level), Level);
+            if (!Added && Known->second != Level)
+                throw LayoutError("the names " + Names.ToHost(Known->second) + " and " + Names.ToHost(Level) +
+                                  " differ only in case, and Windows cannot hold both");
+        }
+    }
+    for (TSourceFile& Source : Sources) {
         // Before the file is opened: on Windows a device name opens the device.
-        if (std::optional<std::string> Reason = UnsafeNameReason(Name))
-            throw LayoutError("the name " + PrintableName(Name) + " " + *Reason);
-        Sources.push_back({Name, Files.OpenRead(CombinePath(SourceDir, Name))->Size()});
+        if (std::optional<std::string> Reason = UnsafeNameReason(Source.Name))
+            throw LayoutError("the name " + PrintableName(Source.HostName) + " " + *Reason);
+        Source.Size = Files.OpenRead(CombinePath(SourceDir, Source.HostName))->Size();
     }
     return Sources;
 }
@@ -179,31 +284,37 @@ void WriteMedium(FileSystem& Files, const std::string& SourceDir, const std::vec
     Files.MakeDirectories(CombinePath(OutDir, VolumeFileName(1)));
     std::vector<char> Block(BlockSize);
     std::unique_ptr<FileReader> Source;
+    std::vector<TVolumeSum> Sums;
     for (std::size_t Number = 1; Number <= Layout.Volumes.size(); ++Number) {
-        std::unique_ptr<FileWriter> Out = Files.Create(CombinePath(OutDir, VolumeFileName(static_cast<int>(Number))));
+        const std::string Name = VolumeFileName(static_cast<int>(Number));
+        VolumeWriter Out(Files.Create(CombinePath(OutDir, Name)));
         if (Number == 1)
-            WriteLong(*Out, Layout.TotalSize);
+            Out.WriteLong(Layout.TotalSize);
         for (const TPiece& Piece : Layout.Volumes[Number - 1]) {
             const TSourceFile& File = Sources[Piece.Index];
             if (Piece.IsHeader) {
-                Out->Write(File.Name.c_str(), File.Name.size() + 1);
-                WriteLong(*Out, File.Size);
-                Source = Files.OpenRead(CombinePath(SourceDir, File.Name));
+                Out.Write(File.Name.c_str(), File.Name.size() + 1);
+                Out.WriteLong(File.Size);
+                Source = Files.OpenRead(CombinePath(SourceDir, File.HostName));
                 continue;
             }
             for (std::int64_t Left = Piece.Count; Left > 0;) {
                 std::size_t Got = Source->Read(Block.data(), static_cast<std::size_t>(std::min<std::int64_t>(Left, BlockSize)));
                 if (Got == 0)
                     throw FileError("Could not read from", Source->Name(), "the file became shorter while it was read");
-                Out->Write(Block.data(), Got);
+                Out.Write(Block.data(), Got);
                 Left -= static_cast<std::int64_t>(Got);
             }
         }
         // The next volume's number; the last volume's is never read.
         char Next = static_cast<char>(Number < Layout.Volumes.size() ? Number + 1 : 0);
-        Out->Write(&Next, 1);
-        Out->Close();
+        Out.Write(&Next, 1);
+        Sums.push_back({Name, Out.Close()});
     }
+    std::unique_ptr<FileWriter> List = Files.Create(CombinePath(OutDir, ChecksumListName));
+    std::string Text = FormatChecksumList(Sums);
+    List->Write(Text.data(), Text.size());
+    List->Close();
 }
 
 TListedMedium ListMedium(FileSystem& Files, const std::string& Dir)
@@ -215,15 +326,21 @@ TListedMedium ListMedium(FileSystem& Files, const std::string& Dir)
         Medium.Files.push_back(*File);
     Medium.TotalSize = Chain.TotalSize;
     Medium.VolumeCount = Chain.Volumes.size();
+    Medium.Checksums = CheckVolumeSums(Files, Dir, Chain.Volumes);
     return Medium;
 }
 
-std::vector<std::string> VerifyMedium(FileSystem& Files, const std::string& Dir, const std::string& SourceDir)
+std::vector<std::string> VerifyMedium(FileSystem& Files, const std::string& Dir, const std::string& SourceDir,
+                                      const TMediumNames& Names)
 {
-    Comparer Reading(Files, SourceDir);
-    ReadBack(Reading, Dir);
-    for (const std::string& Name : Files.ListFiles(SourceDir))
-        if (!Reading.Seen.count(Name))
-            Reading.Problems.push_back(Name + " is in the source directory but not in the volumes");
+    Comparer Reading(Files, SourceDir, Names);
+    TChainResult Chain = ReadBack(Reading, Dir);
+    for (const std::string& HostName : Files.ListFiles(SourceDir)) {
+        std::optional<std::string> Name = Names.ToMedium(HostName);
+        if (!Name || !Reading.Seen.count(*Name))
+            Reading.Problems.push_back(HostName + " is in the source directory but not in the volumes");
+    }
+    TChecksumCheck Sums = CheckVolumeSums(Files, Dir, Chain.Volumes);
+    Reading.Problems.insert(Reading.Problems.end(), Sums.Problems.begin(), Sums.Problems.end());
     return Reading.Problems;
 }

@@ -7,8 +7,9 @@
 #include <vector>
 
 struct TSourceFile {
-    std::string Name;  // relative, "\" between levels
+    std::string Name;  // as stored: relative, "\" between levels, in the medium's code page
     std::int64_t Size = 0;
+    std::string HostName = {};  // the same relative name on this machine
 };
 
 // A run of one volume: the header of file Index, or Count of its data bytes
