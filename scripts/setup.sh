@@ -108,16 +108,18 @@ if [ ! -f "$prefix/lib/libjpeg.a" ]; then
   cp "$deps/libjpeg-build/jconfig.h" "$srcdir/jpeglib.h" "$srcdir/jmorecfg.h" "$srcdir/jerror.h" "$prefix/include/"
 fi
 
-# xxHash for every tree, from Debian's xxhash source package: its header
-# alone is the library (compiled inline into the one unit that hashes), so
-# the native and the Windows trees hash with the same code. xxhsum, from
-# the binary package, checks a medium's checksum list without our programs.
-if [ ! -f "$deps/xxhash/include/xxhash.h" ]; then
+# xxHash for every tree, from Debian's xxhash source package: the library's
+# sources (with its run-time choice of SSE2 or AVX2 on x86) are compiled by
+# each tree's own compiler, so the native and the Windows trees hash with the
+# same code. xxhsum, from the binary package, checks a medium's checksum list
+# without our programs.
+xxh_files=(xxhash.h xxh3.h xxhash.c xxh_x86dispatch.c xxh_x86dispatch.h LICENSE)
+if [ ! -f "$deps/xxhash/xxh_x86dispatch.c" ]; then
   srcdir=$(ls -d "$deps"/xxhash-*/ 2>/dev/null | head -n 1 || true)
   if [ -z "$srcdir" ]; then
     (cd "$deps" && apt-get source -q xxhash >/dev/null)
     srcdir=$(ls -d "$deps"/xxhash-*/ | head -n 1)
   fi
-  mkdir -p "$deps/xxhash/include"
-  cp "$srcdir/xxhash.h" "$deps/xxhash/include/"
+  mkdir -p "$deps/xxhash"
+  for f in "${xxh_files[@]}"; do cp "$srcdir/$f" "$deps/xxhash/"; done
 fi

@@ -1,8 +1,8 @@
 #include "Checksum.h"
 
-// The library is its header: compiled here, inline, for every tree.
-#define XXH_INLINE_ALL
 #include <xxhash.h>
+// XXH3 through the library's run-time choice of the widest vector unit.
+#include <xxh_x86dispatch.h>
 
 #include <stdexcept>
 
