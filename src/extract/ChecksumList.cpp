@@ -1,8 +1,13 @@
 #include "ChecksumList.h"
 
 #include "EntryName.h"
+#include "FileError.h"
+#include "FileSystem.h"
+#include "Unit_Paths.h"
 
 #include <cctype>
+#include <cstdint>
+#include <memory>
 
 std::string FormatChecksumList(const std::vector<TVolumeSum>& Sums)
 {
@@ -55,4 +60,39 @@ std::map<std::string, std::string> ParseChecksumList(const std::string& Text)
             throw Bad(Name + " is listed twice");
     }
     return Sums;
+}
+
+std::optional<std::map<std::string, std::string>> ReadChecksumList(FileSystem& Files, const std::string& MediumDir)
+{
+    const std::string Path = CombinePath(MediumDir, ChecksumListName);
+    if (!Files.FileExists(Path))
+        return std::nullopt;
+    std::unique_ptr<FileReader> File = Files.OpenRead(Path);
+    if (File->Size() > static_cast<std::int64_t>(MaxListSize))
+        throw FileError("Damaged checksum list", Path, "it is larger than " + std::to_string(MaxListSize) + " bytes");
+    std::string Text(static_cast<std::size_t>(File->Size()), '\0');
+    std::size_t Got = 0;
+    while (Got < Text.size()) {
+        std::size_t Read = File->Read(Text.data() + Got, Text.size() - Got);
+        if (Read == 0)
+            break;
+        Got += Read;
+    }
+    Text.resize(Got);
+    try {
+        return ParseChecksumList(Text);
+    } catch (const ChecksumListError& Error) {
+        throw FileError("Damaged checksum list", Path, Error.what());
+    }
+}
+
+std::optional<std::string> ExpectedSumOf(const std::optional<std::map<std::string, std::string>>& List,
+                                         const std::string& VolumeName, const std::string& Path)
+{
+    if (!List)
+        return std::nullopt;
+    auto Entry = List->find(VolumeName);
+    if (Entry == List->end())
+        throw FileError("Damaged volume", Path, "the medium's checksum list does not name it");
+    return Entry->second;
 }

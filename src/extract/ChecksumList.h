@@ -4,6 +4,7 @@
 // the common xxhsum tool writes with -H2 and checks with -c. A medium
 // without the list is read as before.
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,3 +30,16 @@ std::string FormatChecksumList(const std::vector<TVolumeSum>& Sums);
 std::map<std::string, std::string> ParseChecksumList(const std::string& Text);
 
 constexpr std::size_t MaxListSize = 64 * 1024;
+
+class FileSystem;
+
+// The list beside the volumes in MediumDir ("" for the current directory);
+// nothing when there is none. One that cannot be read, or is not of the
+// list's form, is a FileError naming it.
+std::optional<std::map<std::string, std::string>> ReadChecksumList(FileSystem& Files, const std::string& MediumDir);
+
+// The checksum that List holds for the volume VolumeName at Path: nothing
+// without a list; a list without the volume makes it a damaged volume
+// (FileError naming Path).
+std::optional<std::string> ExpectedSumOf(const std::optional<std::map<std::string, std::string>>& List,
+                                         const std::string& VolumeName, const std::string& Path);

@@ -23,9 +23,10 @@ TDataFileOutput::TDataFileOutput(FileSystem& Files, ExtractQuestions& Questions,
 
 TDataFileOutput::~TDataFileOutput() = default;
 
-TDataFile::TDataFile(const std::string& FileName, TLogFile& LogFile, std::string TargetDir, TDataFileOutput& Output)
+TDataFile::TDataFile(const std::string& FileName, TLogFile& LogFile, std::string TargetDir, TDataFileOutput& Output,
+                     std::optional<std::string> ExpectedSum)
     : Volume(Output.Files.OpenRead(FileName)), LogFile(LogFile), TargetDir(std::move(TargetDir)), Output(Output),
-      Size(Volume->Size()), Buffer(BufferSize)
+      Size(Volume->Size()), ExpectedSum(std::move(ExpectedSum)), Buffer(BufferSize)
 {
 }
 
@@ -49,6 +50,8 @@ void TDataFile::Fill(std::size_t Wanted)
         std::size_t Got = Volume->Read(Buffer.data() + Stop, Buffer.size() - Stop);
         if (Got == 0)
             throw FileError("Could not read from", Name(), "the file is shorter than its size");
+        if (ExpectedSum)
+            Sum.Update(Buffer.data() + Stop, Got);
         Stop += Got;
     }
 }
@@ -74,6 +77,21 @@ void TDataFile::ReadByte(std::int32_t& Value)
         throw FileError("Could not read from", Name(), "the volume has no number of the next volume");
     Fill(1);
     Value = static_cast<unsigned char>(Buffer[Start++]);
+}
+
+void TDataFile::CheckSum()
+{
+    if (!ExpectedSum)
+        return;
+    // The unread rest (the last volume's final byte, which names no next
+    // volume) is read through the buffer, hashed like the rest.
+    while (BufferOffset + static_cast<std::int64_t>(Stop) < Size) {
+        Start = Stop;
+        Fill(Buffer.size());
+    }
+    Start = Stop;
+    if (Sum.Hex() != *ExpectedSum)
+        throw FileError("Damaged volume", Name(), "its checksum differs from the one in the medium's checksum list");
 }
 
 void TDataFile::Damaged(std::int64_t Offset, const std::string& EntryName, const std::string& Problem) const

@@ -9,6 +9,11 @@
 // Names and lengths are read a byte at a time from a buffer; file data is
 // copied in large blocks. Nothing of an entry is logged or made before its
 // name has passed UnsafeNameReason.
+//
+// A volume with an expected checksum is hashed as it is read, in the same
+// pass: CheckSum compares once the volume is done.
+#include "Checksum.h"
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -45,7 +50,9 @@ public:
 
     // Opens the volume FileName (read access, not shared) through
     // Output.Files; an error in opening is the file system's FileError.
-    TDataFile(const std::string& FileName, TLogFile& LogFile, std::string TargetDir, TDataFileOutput& Output);
+    // ExpectedSum: the volume's checksum from the medium's list, if any.
+    TDataFile(const std::string& FileName, TLogFile& LogFile, std::string TargetDir, TDataFileOutput& Output,
+              std::optional<std::string> ExpectedSum = std::nullopt);
     ~TDataFile();
     TDataFile(const TDataFile&) = delete;
     TDataFile& operator=(const TDataFile&) = delete;
@@ -69,6 +76,11 @@ public:
     // only spread over more calls.
     using TDeadline = std::optional<std::chrono::steady_clock::time_point>;
     bool CopyFiles(std::int32_t Budget, bool& OverwriteAll, std::int32_t& Done, TDeadline Deadline = std::nullopt);
+
+    // Reads what is left of the volume and compares the checksum of all of
+    // it with the expected one: a differing volume is damaged (FileError).
+    // Nothing without an expected checksum.
+    void CheckSum();
 
     // The read position lies before the volume's last byte.
     bool HoldsData() const { return Position() < Size - 1; }
@@ -104,6 +116,9 @@ private:
     std::string TargetDir;
     TDataFileOutput& Output;
     std::int64_t Size;
+
+    std::optional<std::string> ExpectedSum;
+    TChecksum Sum;  // of every byte read so far, while ExpectedSum is set
 
     std::vector<char> Buffer;
     std::int64_t BufferOffset = 0;  // volume offset of Buffer[0]

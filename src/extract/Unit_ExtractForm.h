@@ -16,6 +16,7 @@ class TLogFile;
 struct TExtractPars {
     TLogFile* LogFile = nullptr;  // the open install log; not owned
     std::string TargetDir;
+    std::string MediumDir;        // where Setup.d01 is; "" for the current directory
 };
 
 extern TExtractPars ExtractPars;

@@ -1,5 +1,6 @@
 #include "Unit_ExtractThread.h"
 
+#include "ChecksumList.h"
 #include "ErrorBox.h"
 #include "FileError.h"
 #include "FormQuestions.h"
@@ -9,6 +10,7 @@
 #include "Unit_ExtractForm.h"
 #include "Unit_LanguagePack.h"
 #include "Unit_Logfile.h"
+#include "Unit_Paths.h"
 #include "VolumeChain.h"
 #include "VolumePrompt.h"
 
@@ -42,6 +44,7 @@ public:
     {
         OverwriteAll = Counts.VolumeMissing = Counts.CopyAborted = false;
         ExtractPars.LogFile->BeginProgramFiles();
+        Sums = ReadChecksumList(Files, ExtractPars.MediumDir);
         DataFile = Open(VolumeFileName(1));
         VolumesRead = {1};
         Counts.TotalSize = ReadTotalSize(*DataFile);
@@ -67,17 +70,20 @@ public:
         std::int32_t VolumeNumber = 0;
         DataFile->ReadByte(VolumeNumber);
         AddNextVolume(VolumesRead, VolumeNumber, DataFile->Name());
+        DataFile->CheckSum();
         DataFile.reset();
         const std::string VolumeName = VolumeFileName(VolumeNumber);
-        Counts.VolumeMissing = !Files.FileExists(VolumeName);
+        const std::string VolumePath = CombinePath(ExtractPars.MediumDir, VolumeName);
+        Counts.VolumeMissing = !Files.FileExists(VolumePath);
         while (Counts.VolumeMissing) {
-            if (AskForVolume(VolumePromptText(LanguagePack->DiskText, VolumeNumber))) {
+            // The pack's question, and below it the file looked for.
+            if (AskForVolume(VolumePromptText(LanguagePack->DiskText, VolumeNumber) + "\n\n" + VolumePath)) {
                 if (ExitConfirmation() == ExitAnswer) {
                     Form.ExitConfirmed = true;
                     return;
                 }
             } else {
-                Counts.VolumeMissing = !Files.FileExists(VolumeName);
+                Counts.VolumeMissing = !Files.FileExists(VolumePath);
             }
         }
         DataFile = Open(VolumeName);
@@ -91,19 +97,26 @@ public:
         if (Form.ProgressBar.Position() < 100)
             Form.ProgressBar.StepIt();
     }
-    void FinishOk() override { Form.Finish(ModalOk); }
+    void FinishOk() override
+    {
+        DataFile->CheckSum();
+        Form.Finish(ModalOk);
+    }
     void FinishCancel() override { Form.Finish(ModalCancel); }
 
 private:
     std::unique_ptr<TDataFile> Open(const std::string& Name)
     {
-        return std::make_unique<TDataFile>(Name, *ExtractPars.LogFile, ExtractPars.TargetDir, Output);
+        const std::string Path = CombinePath(ExtractPars.MediumDir, Name);
+        return std::make_unique<TDataFile>(Path, *ExtractPars.LogFile, ExtractPars.TargetDir, Output,
+                                           ExpectedSumOf(Sums, Name, Path));
     }
 
     TExtractForm& Form;
     NativeFileSystem Files;
     TFormQuestions Questions;
     TDataFileOutput Output;
+    std::optional<std::map<std::string, std::string>> Sums;  // the medium's checksum list, if it has one
     // Declared after Output, which a volume writes through: goes first.
     std::unique_ptr<TDataFile> DataFile;
 };

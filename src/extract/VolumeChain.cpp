@@ -1,6 +1,7 @@
 #include "VolumeChain.h"
 
 #include "FileError.h"
+#include "FileSystem.h"
 #include "Unit_DataFile.h"
 #include "Unit_Paths.h"
 
@@ -12,14 +13,43 @@ std::string VolumeFileName(int Number)
     return (Number < 10 ? "Setup.d0" : "Setup.d") + std::to_string(Number);
 }
 
+namespace {
+
+// The total size's rules, for a volume read in full and for one checked
+// before the extraction.
+std::int32_t CheckedTotal(bool Complete, std::int32_t Total, const std::string& Name)
+{
+    if (!Complete)
+        throw FileError("Damaged volume", Name, "it is too short to hold the total size");
+    if (Total < 0)
+        throw FileError("Damaged volume", Name, "its total size is negative");
+    return Total;
+}
+
+}  // namespace
+
 std::int32_t ReadTotalSize(TDataFile& First)
 {
     std::int32_t Total = 0;
-    if (!First.ReadLong(Total))
-        throw FileError("Damaged volume", First.Name(), "it is too short to hold the total size");
-    if (Total < 0)
-        throw FileError("Damaged volume", First.Name(), "its total size is negative");
-    return Total;
+    bool Complete = First.ReadLong(Total);
+    return CheckedTotal(Complete, Total, First.Name());
+}
+
+void CheckFirstVolume(FileSystem& Files, const std::string& MediumDir)
+{
+    std::unique_ptr<FileReader> First = Files.OpenRead(CombinePath(MediumDir, VolumeFileName(1)));
+    unsigned char Bytes[4] = {};
+    std::size_t Got = 0;
+    while (Got < 4)
+        if (std::size_t Read = First->Read(reinterpret_cast<char*>(Bytes) + Got, 4 - Got))
+            Got += Read;
+        else
+            break;
+    // As TDataFile reads it: the four bytes lie before the volume's last.
+    bool Complete = Got == 4 && First->Size() >= 5;
+    auto Bits = std::uint32_t(Bytes[0]) | std::uint32_t(Bytes[1]) << 8 | std::uint32_t(Bytes[2]) << 16 |
+                std::uint32_t(Bytes[3]) << 24;
+    CheckedTotal(Complete, static_cast<std::int32_t>(Bits), First->Name());
 }
 
 void AddNextVolume(std::vector<int>& Read, int Next, const std::string& Namer)

@@ -13,11 +13,18 @@ struct TDataFileOutput;
 std::string VolumeFileName(int Number);
 
 class TDataFile;
+class FileSystem;
 
 // The total size at the start of the first volume. A volume too short to
 // hold it, or a negative one, is damaged: it would end as a success with
 // nothing installed.
 std::int32_t ReadTotalSize(TDataFile& First);
+
+// Opens the first volume in MediumDir and reads its total size, as the
+// extraction will: before anything is changed, a medium that cannot be read
+// at all is found out. The FileErrors are those of opening and
+// ReadTotalSize.
+void CheckFirstVolume(FileSystem& Files, const std::string& MediumDir);
 
 // Next, named as the next volume by the volume Namer, joins Read, the
 // numbers of the volumes read so far. A volume read before would be read

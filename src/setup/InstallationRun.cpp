@@ -7,6 +7,7 @@
 #include "FindFile.h"
 #include "FormQuestions.h"
 #include "Main.h"
+#include "MediumFolder.h"
 #include "NativeFileSystem.h"
 #include "OverwritePrompt.h"
 #include "ProgramFile.h"
@@ -18,6 +19,7 @@
 #include "Unit_Settings.h"
 #include "Unit_Shortcuts.h"
 #include "Unit_Uninstall.h"
+#include "VolumeChain.h"
 
 #include <windows.h>
 
@@ -26,10 +28,11 @@ namespace {
 // ExtractPars points at the run's log only while the progress dialog runs.
 class TExtractParsScope {
 public:
-    TExtractParsScope(TLogFile& Log, const std::string& TargetDir)
+    TExtractParsScope(TLogFile& Log, const std::string& TargetDir, const std::string& MediumDir)
     {
         ExtractPars.LogFile = &Log;
         ExtractPars.TargetDir = TargetDir;
+        ExtractPars.MediumDir = MediumDir;
     }
     ~TExtractParsScope() { ExtractPars = {}; }
     TExtractParsScope(const TExtractParsScope&) = delete;
@@ -40,6 +43,12 @@ public:
 
 void TMainForm::RunInstallation()
 {
+    // A medium that cannot be read at all is found out before anything of
+    // the previous installation is removed.
+    const std::string MediumDir = FindMediumFolder();
+    NativeFileSystem Files;
+    CheckFirstVolume(Files, MediumDir);
+
     if (SetupPars.PrevInstallFound) {
         RemovePreviousInstallation(Handle(), SetupPars.PrevInstallDir, SetupPars.PrevProgFolder);
         // Its log is gone now: a run started again after a later step
@@ -49,12 +58,11 @@ void TMainForm::RunInstallation()
     // Its result is not looked at: a directory that could not be made
     // shows when the log is created in it.
     MakeSureDirectoryPathExists(CombinePath(SetupPars.InstallDir, "Install.log"));
-    NativeFileSystem Files;
     TLogFile Log(Files, SetupPars.InstallDir, SetupPars.ProgFolder, LanguagePack->LogHeaderText);
 
     int Result;
     {
-        TExtractParsScope Pars(Log, SetupPars.InstallDir);
+        TExtractParsScope Pars(Log, SetupPars.InstallDir, MediumDir);
         Result = ExtractForm->ShowModal();
     }
     if (Result != ModalOk) {

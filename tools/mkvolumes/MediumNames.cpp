@@ -7,18 +7,6 @@
 #include <cerrno>
 #include <vector>
 
-namespace {
-
-bool IsAscii(const std::string& Text)
-{
-    for (unsigned char C : Text)
-        if (C >= 0x80)
-            return false;
-    return true;
-}
-
-}  // namespace
-
 #ifdef _WIN32
 
 struct TMediumNames::TConverters {};
@@ -37,6 +25,18 @@ std::string TMediumNames::ToHost(const std::string& MediumName) const
 }
 
 #else
+
+namespace {
+
+bool IsAscii(const std::string& Text)
+{
+    for (unsigned char C : Text)
+        if (C >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
 
 // One iconv descriptor each way, made once.
 struct TMediumNames::TConverters {
