@@ -171,18 +171,20 @@ TEST(VolumePrompt, AsksForVolume2UntilItIsThere)
     Run.Start();
     DWORD Id = Run.Program->ProcessId();
 
-    // Shown with the number without its leading zero; OK tests again.
+    // Shown with the number without its leading zero, and below the pack's
+    // text the file looked for; OK tests again.
+    const std::string Asked = "Insert disk 2 (disk 2)\n\n" + Run.Medium.Path() + "\\Setup.d02";
     std::optional<TMessageBox> Box = WaitForMessageBox(Id);
     ASSERT_TRUE(Box);
     EXPECT_EQ(Box->Caption, "Next disk");
-    EXPECT_EQ(Box->Text, "Insert disk 2 (disk 2)");
+    EXPECT_EQ(Box->Text, Asked);
     EXPECT_EQ(Box->Buttons, (std::vector<std::string>{"O&K here", "Can&cel here"}));
     EXPECT_NE(Box->Icon, nullptr);
     ASSERT_TRUE(Answer(*Box, "O&K here"));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(Box->Window); }, 5000));
     Box = WaitForMessageBox(Id);
     ASSERT_TRUE(Box);
-    EXPECT_EQ(Box->Text, "Insert disk 2 (disk 2)");
+    EXPECT_EQ(Box->Text, Asked);
 
     // Setup.d02 is there now, but Cancel and Resume ask again untested.
     Run.Volume(2, A.substr(150) + '\0');
@@ -374,7 +376,11 @@ TEST(StepErrors, ShownInTheErrorBoxThenClosedWithCancel)
         std::optional<TMessageBox> Box = WaitForMessageBox(Run.Program->ProcessId());
         ASSERT_TRUE(Box) << C.Name;
         EXPECT_EQ(Box->Caption, "Setup") << C.Name;
-        EXPECT_NE(Box->Text.find(C.Shown), std::string::npos) << C.Name << ": " << Box->Text;
+        // A damaged volume is named by its full path in the medium's folder.
+        std::string Shown = C.Shown;
+        if (Shown.rfind("Damaged volume ", 0) == 0)
+            Shown.insert(Shown.find("Setup.d"), Run.Medium.Path() + "\\");
+        EXPECT_NE(Box->Text.find(Shown), std::string::npos) << C.Name << ": " << Box->Text;
         ASSERT_TRUE(Answer(*Box, "OK")) << C.Name;
         TReport R = Run.Finish();
         EXPECT_EQ(R.Result, 2) << C.Name;

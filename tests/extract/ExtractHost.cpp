@@ -70,6 +70,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         TLogFile Log(Files, Target, "Lexovant", LanguagePack->LogHeaderText);
         ExtractPars.LogFile = &Log;
         ExtractPars.TargetDir = Target;
+        // The volumes in the current directory, named by their full path as
+        // Setup names them.
+        char Current[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, Current);
+        ExtractPars.MediumDir = Current;
         auto Began = std::chrono::steady_clock::now();
         Result = ExtractForm->ShowModal();
         auto Took = std::chrono::steady_clock::now() - Began;

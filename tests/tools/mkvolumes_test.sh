@@ -97,17 +97,21 @@ expect "an unknown option" 2 '' 'unknown option --fast' -- --fast src outx
 
 # What a medium cannot carry is named, not dropped in silence.
 mkdir -p odd/Empty odd/Full && printf 'f' > odd/Full/f.txt
-ln -s Full odd/ToFolder; ln -s nowhere odd/Dangling; ln -s Full/f.txt odd/ToFile.txt
-expect "left out" 0 'in 1 volumes' 'left out: Dangling is a link that points nowhere' -- odd oddout
-grep -q 'left out: Empty is an empty folder' err2.txt && grep -q 'left out: ToFolder is a link to a folder' err2.txt \
-  || { echo "FAIL left-out lines:"; cat err2.txt; failures=$((failures + 1)); }
-"${mk[@]}" --list oddout | tr -d '\r' | grep -q '^1 1 ToFile.txt$' || { echo "FAIL a link to a file is carried as the file"; failures=$((failures + 1)); }
+expect "an empty folder" 0 'in 1 volumes' 'left out: Empty is an empty folder; a medium carries files only' -- odd oddout
 
 # Names in the installer's code page. The Windows build takes names as the
 # system gives them; the conversion is the Linux build's.
 case "${mk[0]}" in
   *wine-run.sh) ;;
   *)
+    # Links as the Linux build sees them (under Wine they look like what
+    # they point to).
+    ln -s Full odd/ToFolder; ln -s nowhere odd/Dangling; ln -s Full/f.txt odd/ToFile.txt
+    expect "links left out" 0 'in 1 volumes' 'left out: Dangling is a link that points nowhere' -- odd oddlinks
+    grep -q 'left out: Empty is an empty folder' err2.txt && grep -q 'left out: ToFolder is a link to a folder' err2.txt \
+      || { echo "FAIL left-out lines:"; cat err2.txt; failures=$((failures + 1)); }
+    "${mk[@]}" --list oddlinks | tr -d '\r' | grep -q '^1 1 ToFile.txt$' || { echo "FAIL a link to a file is carried as the file"; failures=$((failures + 1)); }
+
     mkdir -p names/Café
     printf 'w' > names/Wörterbuch.wdl; printf 'm' > names/Café/Menü.txt
     expect "non-ASCII names" 0 'in 1 volumes' '' -- names namesout
