@@ -179,20 +179,37 @@ public:
         Draw(Text, Box, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
         return {Box.right, Box.bottom};
     }
-    // How much of the displayed text can be read within Width from its
-    // left: the characters that fit whole, without the blanks at their end.
-    std::string FittingPart(const std::string& Shown, int Width) const
+    // What can be read of a one-line text within Width: a radio button
+    // breaks its text at the blanks and shows the first line only, so the
+    // words that fit whole; a first word too long shows as far as it fits.
+    std::string FirstLine(const std::string& Shown, int Width) const
     {
+        std::string Line;
+        for (std::size_t End = 0; End != std::string::npos;) {
+            End = Shown.find(' ', End + 1);
+            std::string Longer = Shown.substr(0, End);
+            if (Measure(Longer) > Width)
+                break;
+            Line = Longer;
+        }
+        if (!Line.empty())
+            return Line;
         SelectObject(Dc.Get(), Font.Get());
         INT Count = 0;
         SIZE Size;
         GetTextExtentExPointA(Dc.Get(), Shown.c_str(), static_cast<int>(Shown.size()), Width, &Count, nullptr, &Size);
-        std::string Part = Shown.substr(0, Count);
-        Part.erase(Part.find_last_not_of(' ') + 1);
-        return Part;
+        return Shown.substr(0, Count);
     }
 
 private:
+    int Measure(const std::string& Shown) const
+    {
+        SelectObject(Dc.Get(), Font.Get());
+        SIZE Size{};
+        GetTextExtentPoint32A(Dc.Get(), Shown.c_str(), static_cast<int>(Shown.size()), &Size);
+        return Size.cx;
+    }
+
     void Draw(const std::string& Text, RECT& Box, UINT Format, bool Caption = false) const
     {
         SelectObject(Dc.Get(), Caption ? CaptionFont.Get() : Font.Get());
@@ -276,8 +293,8 @@ private:
     {
         const TControlRow& Agree = RowOf(MainFormLayout::Form, Main::AgreeRadio);
         const TControlRow& Disagree = RowOf(MainFormLayout::Form, Main::DisagreeRadio);
-        std::string AgreeSeen = Measure.FittingPart(Displayed(Pack.AgreeText), SingleLineRoom(Agree));
-        std::string DisagreeSeen = Measure.FittingPart(Displayed(Pack.DisagreeText), SingleLineRoom(Disagree));
+        std::string AgreeSeen = Measure.FirstLine(Displayed(Pack.AgreeText), SingleLineRoom(Agree));
+        std::string DisagreeSeen = Measure.FirstLine(Displayed(Pack.DisagreeText), SingleLineRoom(Disagree));
         if (AgreeSeen != DisagreeSeen)
             return;
         Report.Status = CheckFailed;
