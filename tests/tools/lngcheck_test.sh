@@ -57,6 +57,8 @@ expect "version 1" 1 '^Version1\.lng: line 2: the format version must be 0$' '' 
 expect "one bad file among good ones" 1 '^Version1\.lng: line 2' '' -- Good.lng Version1.lng Escapes.lng
 [ "$(grep -c ': ok$' out2.txt)" = 2 ] || { echo "FAIL every file gets its line"; failures=$((failures + 1)); }
 expect "a file that cannot be opened" 2 '^Missing\.lng: the file cannot be opened$' '' -- Missing.lng Good.lng
+mkdir Folder.lng
+expect "a folder" 2 '^Folder\.lng: the file cannot be (opened|read)$' '' -- Folder.lng
 expect "no arguments" 2 '' 'usage' --
 expect "unknown option" 2 '' 'usage' -- --frobnicate Good.lng
 expect "dump of two files" 2 '' 'usage' -- --dump Good.lng Escapes.lng

@@ -112,12 +112,14 @@ fi
 # --fit: texts measured on the installer's windows.
 named_lines 20='B&rowse...' | crlf > Fits.lng
 named_lines 20='Durchsuchen...' | crlf > LongBrowse.lng
-named_lines 13='Bitte lesen Sie die folgende Lizenzvereinbarung sorgfältig durch. Verwenden Sie die Bildlaufleiste, um den Rest des Textes anzuzeigen.' \
+named_lines 13=$'Bitte lesen Sie die folgende Lizenzvereinbarung sorgf\xe4ltig durch. Verwenden Sie die Bildlaufleiste, um den Rest des Textes anzuzeigen.' \
   | crlf > TallLabel.lng
 named_lines 32='%f%%f%%f%%f%' | crlf > FilledWide.lng
 named_lines 8='Exit the setup of the Lexovant vocabulary program now' | crlf > LongCaption.lng
 named_lines 16='Ich &akzeptiere die Bedingungen der Lizenzvereinbarung' \
   17='Ich akzeptiere die Bedingungen der Lizenzvereinbarung &nicht' | crlf > LookAlike.lng
+named_lines 16='Ich &akzeptiere die Bedingungen' 17='Ich akzeptiere die Bedingungen nichtundniemalsunterkeinenumstaendenoderbedingungen' \
+  | crlf > LookAlikeByWords.lng
 named_lines 16='I &accept the terms' 17='I do not &Accept the terms' | crlf > SameKey.lng
 named_lines 7='&Finish' 19='&Folder' 10='&Resume' 16='I &read and accept' | crlf > KeysApart.lng
 
@@ -136,6 +138,9 @@ expect "fit: a caption too long" 0 '^LongCaption\.lng: ok$' \
 expect "fit: licence choices that look alike fail" 1 \
   '^LookAlike\.lng: AgreeText and DisagreeText look alike: both licence choices show "Ich akzeptiere die Bedingungen der Lizenzvereinbarung"$' \
   'DisagreeText is clipped in DisagreeRadio' -- --fit LookAlike.lng
+expect "fit: a radio button shows whole words only" 1 \
+  '^LookAlikeByWords\.lng: AgreeText and DisagreeText look alike: both licence choices show "Ich akzeptiere die Bedingungen"$' \
+  'DisagreeText is clipped in DisagreeRadio' -- --fit LookAlikeByWords.lng
 expect "fit: one access key twice on a page" 0 '^SameKey\.lng: ok$' \
   '^SameKey\.lng: warning: access key A is given twice on the licence page: by AgreeText \(AgreeRadio\) and by DisagreeText \(DisagreeRadio\)$' \
   -- --fit SameKey.lng
@@ -144,3 +149,15 @@ named_lines 5='&Back' 20='&Browse' | crlf > KeysTogether.lng
 expect "fit: the page's buttons count on the page" 0 '^KeysTogether\.lng: ok$' \
   '^KeysTogether\.lng: warning: access key B is given twice on the directory page: by BackButtonText \(BackButton\) and by BrowseButtonText \(BrowseButton\)$' \
   -- --fit KeysTogether.lng
+
+# A first German draft: every text correct, several of them too long.
+named_lines 13=$'Bitte lesen Sie die folgende Lizenzvereinbarung sorgf\xe4ltig durch. Verwenden Sie die Bildlaufleiste, um den Rest des Textes anzuzeigen.' \
+  16='Ich &akzeptiere die Bedingungen der Lizenzvereinbarung' 17='Ich akzeptiere die Bedingungen der Lizenzvereinbarung &nicht' \
+  20='Durchsuchen...' 33='Ja, alle ersetzen' 11='Setup beenden' | crlf > Draft.lng
+expect "fit: a first draft" 1 '^Draft\.lng: AgreeText and DisagreeText look alike' 'BrowseButtonText is clipped' \
+  -- --fit Draft.lng
+for clipped in 'BeforeLicenceText is clipped in BeforeLicenceLabel' 'DisagreeText is clipped in DisagreeRadio' \
+  'YesToAllButtonText is clipped in YesToAllButton' 'ExitButtonText is clipped in ExitButton'; do
+  grep -q "^Draft\.lng: warning: $clipped: " err2.txt || { echo "FAIL the draft's warning: $clipped"; failures=$((failures + 1)); }
+done
+[ "$(wc -l < err2.txt)" = 5 ] || { echo "FAIL the draft gets five warnings"; sed 's/^/  err: /' err2.txt; failures=$((failures + 1)); }

@@ -7,6 +7,7 @@
 //
 // Exit status: 0 all packs load, 1 one does not, 2 bad usage or a file that
 // cannot be opened or read.
+#include "LineReader.h"
 #include "PackCheck.h"
 #include "TerminalText.h"
 
@@ -17,8 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,17 +59,21 @@ struct TOptions {
 // Checks one file, prints its line and its warnings; returns its status.
 TCheckStatus Check(const char* File, const TOptions& Options, TLanguagePack& Pack)
 {
-    std::ifstream In(File, std::ios::binary);
-    if (!In) {
+    FileSource In;
+    if (!In.Open(File)) {
         std::printf("%s: the file cannot be opened\n", File);
         return CheckTrouble;
     }
-    std::ostringstream Bytes;
-    if (!(Bytes << In.rdbuf()) && In.peek() != std::ifstream::traits_type::eof()) {
+    std::string Bytes;
+    try {
+        char Chunk[64 * 1024];
+        while (std::size_t Count = In.Read(Chunk, sizeof Chunk))
+            Bytes.append(Chunk, Count);
+    } catch (const ReadError&) {
         std::printf("%s: the file cannot be read\n", File);
         return CheckTrouble;
     }
-    TPackReport Report = CheckPack(Bytes.str(), Pack);
+    TPackReport Report = CheckPack(Bytes, Pack);
 #ifdef _WIN32
     if (Options.Fit && Report.Status == CheckPassed)
         CheckFit(Pack, Report);
