@@ -42,6 +42,7 @@ named_lines | sed '43a stray' | crlf > StrayAfter20.lng      # after text 20
 named_lines | sed '44a stray' | crlf > StrayBefore21.lng     # between comment 21 and its text
 named_lines | sed '84i stray' | crlf > StrayAfter40.lng
 named_lines | sed '83d' | crlf > NoText40.lng
+named_lines | sed '13a # 5 BackButtonText\nText 5' | crlf > TwiceBack.lng              # comment and text 5 twice
 named_lines | sed '43{h;d};45{G}' | crlf > Swapped.lng       # text 20 after text 21: lines 44, 46
 { printf '%s\n' 'Lexovant Language Pack' 0 ':setup'; forty | sed '22d'; echo ':main'; } | crlf > NoCommentsShort.lng
 named_lines | sed '1s/Pack/pack/; 46,47d' | crlf > BadHeaderShort.lng
@@ -78,6 +79,9 @@ expect "a stray line between a comment and its text" 1 \
 expect "a stray line after the last text" 1 \
   '^StrayAfter40\.lng: line 84: one line too many after text 40 \(UninstallShortcutText\): ":main" belongs here$' '' \
   -- StrayAfter40.lng
+expect "a text twice" 1 \
+  '^TwiceBack\.lng: line 15: one text too many: the comment before line 15 names text 5 \(BackButtonText\), but the line is read as text 6 \(NextButtonText\)$' \
+  '' -- TwiceBack.lng
 expect "the last text left out" 1 \
   '^NoText40\.lng: line 83: text 40 \(UninstallShortcutText\) is missing: line 83, where it belongs, reads ":main"$' '' \
   -- NoText40.lng

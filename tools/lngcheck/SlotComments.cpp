@@ -122,7 +122,7 @@ std::optional<TFinding> SlotCommentFinding(const std::string& Bytes, bool Loaded
                             "one line too many here or just before: line " + std::to_string(Place.Line) +
                                 " is read as " + Slot(Number) + ", but no comment before it names that text"};
         return TFinding{Kind, Place.Line,
-                        "one line too many before line " + std::to_string(Place.Line) + ": the comment before it names " +
+                        "one text too many: the comment before line " + std::to_string(Place.Line) + " names " +
                             Slot(Place.NamedSlot) + ", but the line is read as " + Slot(Number)};
     }
     // Every text in its place: a further line where ":main" belongs.
