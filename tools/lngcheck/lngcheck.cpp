@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,13 @@ TCheckStatus Check(const char* File, const TOptions& Options, TLanguagePack& Pac
     }
     TPackReport Report = CheckPack(Bytes, Pack);
 #ifdef _WIN32
-    if (Options.Fit && Report.Status == CheckPassed)
-        CheckFit(Pack, Report);
+    try {
+        if (Options.Fit && Report.Status == CheckPassed)
+            CheckFit(Pack, Report);
+    } catch (const std::exception& Error) {
+        std::printf("%s: the texts cannot be measured: %s\n", File, Error.what());
+        return CheckTrouble;
+    }
 #endif
     if (Report.Status != CheckPassed || !Options.Dump)
         std::printf("%s: %s\n", File, Report.Verdict.c_str());
