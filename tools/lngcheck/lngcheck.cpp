@@ -5,8 +5,9 @@
 //                                warnings on standard error
 //   lngcheck --dump [--raw] FILE the forty decoded texts of a pack that loads
 //
-// Exit status: 0 all packs load, 1 one does not, 2 bad usage or a file that
-// cannot be opened or read.
+// --fit (Windows build only) also measures the texts on the installer's
+// windows. Exit status: 0 all packs load, 1 one does not (or its licence
+// choices look alike), 2 bad usage or a file that cannot be opened or read.
 #include "LineReader.h"
 #include "PackCheck.h"
 #include "TerminalText.h"
