@@ -98,7 +98,7 @@ const TView Views[] = {
 
 const char* SlotNameOf(const std::string TLanguagePack::*Text)
 {
-    static const TLanguagePack Probe;
+    const TLanguagePack Probe;
     for (int Number = 1; Number <= TLanguagePack::SlotCount; ++Number)
         if (&Probe.Slot(Number) == &(Probe.*Text))
             return TLanguagePack::SlotName(Number);
