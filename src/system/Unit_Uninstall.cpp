@@ -1,6 +1,7 @@
 #include "Unit_Uninstall.h"
 
 #include "EntryName.h"
+#include "FileError.h"
 #include "FileStamp.h"
 #include "FindFile.h"
 #include "LineReader.h"
@@ -11,6 +12,8 @@
 #include "Unit_Paths.h"
 
 #include <memory>
+#include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -68,14 +71,14 @@ bool CrossesReparsePoint(const std::string& Base, const std::string& Relative)
 // time with today's daylight-saving bias gives that time only while the
 // bias is the same; the rule of the file's own date gives it always. Either
 // one matching counts.
-bool HasStamp(const WIN32_FIND_DATAA& Found, std::int32_t Recorded)
+bool HasStamp(const FILETIME& LastWrite, std::int32_t Recorded)
 {
-    if (FileStampOfTime(Found.ftLastWriteTime) == Recorded)
+    if (FileStampOfTime(LastWrite) == Recorded)
         return true;
     SYSTEMTIME Universal, OwnDate;
     FILETIME Local;
     WORD Date, Time;
-    return FileTimeToSystemTime(&Found.ftLastWriteTime, &Universal) &&
+    return FileTimeToSystemTime(&LastWrite, &Universal) &&
            SystemTimeToTzSpecificLocalTime(nullptr, &Universal, &OwnDate) &&
            SystemTimeToFileTime(&OwnDate, &Local) && FileTimeToDosDateTime(&Local, &Date, &Time) &&
            PackFileStamp(Date, Time) == Recorded;
@@ -85,23 +88,31 @@ bool ShouldDelete(const std::string& Path, bool Stamped, const TLogEntry& Entry)
 {
     if (!Stamped)
         return true;
-    // An empty stamp line: the run that wrote the log stopped before the
-    // file was complete, and it may be the user's own file.
-    if (!Entry.Stamp)
+    // An empty or damaged stamp line (the run that wrote the log stopped
+    // before the file was complete, or the log was damaged since), or a
+    // stamp the writer could not have: nothing to compare, and it may be
+    // the user's own file.
+    if (!Entry.Stamp || *Entry.Stamp == NoFileStamp)
         return false;
     if (*Entry.Stamp == 0)
         return true;
-    FindFile Search(Path);
-    return Search.Found() && HasStamp(Search.Data(), *Entry.Stamp);
+    // The attributes hold the time a directory search reports, at a
+    // fraction of a search's cost: a log may list a great many files.
+    WIN32_FILE_ATTRIBUTE_DATA Found;
+    return GetFileAttributesExA(Path.c_str(), GetFileExInfoStandard, &Found) &&
+           HasStamp(Found.ftLastWriteTime, *Entry.Stamp);
 }
 
 // Deletes the entries of one section whose files are unchanged, then tries
-// to remove each entry's directories, deepest first, down to but never
+// to remove the entries' directories, deepest first, down to but never
 // including Base. Prefix is the part of every entry's path below Base that
 // the log names once (the program folder).
 void RemoveSection(const std::string& Base, const std::string& Prefix, const std::vector<TLogEntry>& Entries,
                    bool Stamped)
 {
+    // Each directory once, after every file of the section: a log may list
+    // many thousands of files in one directory.
+    std::set<std::string> Directories;
     for (const TLogEntry& Entry : Entries) {
         if (UnsafeNameReason(Entry.Name))
             continue;
@@ -111,13 +122,17 @@ void RemoveSection(const std::string& Base, const std::string& Prefix, const std
         std::string Path = CombinePath(Base, Relative);
         if (ShouldDelete(Path, Stamped, Entry))
             DeleteFileA(Path.c_str());
-        // Removal fails on a directory that is not empty, which is what
-        // keeps a changed file's directories.
         for (auto Cut = Relative.rfind('\\'); Cut != std::string::npos; Cut = Relative.rfind('\\')) {
             Relative.resize(Cut);
-            RemoveDirectoryA(CombinePath(Base, Relative).c_str());
+            if (!Directories.insert(Relative).second)
+                break;  // and the levels above it are in too
         }
     }
+    // A directory sorts before the ones inside it, so backwards is deepest
+    // first. Removal fails on a directory that is not empty, which is what
+    // keeps a changed file's directories.
+    for (auto Directory = Directories.rbegin(); Directory != Directories.rend(); ++Directory)
+        RemoveDirectoryA(CombinePath(Base, *Directory).c_str());
 }
 
 }  // namespace
@@ -152,11 +167,22 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
         DeleteCommandKey(Reg, "\\Lexovant.Wordlist\\Shell\\Open\\command");
         DeleteKeyIfEmpty(Reg, "\\Lexovant.Wordlist\\Shell\\Open");
     }
+    // Start-up finds no previous installation in such directories; the
+    // removal holds to that on its own.
+    if (IsSharedSystemFolder(PrevInstallDir))
+        return;
     if (!IsAbsolute(PrevInstallDir) || IsReparsePoint(PrevInstallDir))
         return;
     const std::string Programs = GetProgramsFolder(Owner);
     const std::string LogPath = CombinePath(PrevInstallDir, "Install.log");
-    TLogSections Log = ReadOldLog(LogPath);
+    TLogSections Log;
+    try {
+        Log = ReadOldLog(LogPath);
+    } catch (const FileError& Error) {
+        // Said once: the run does not try the removal again, so Next
+        // installs over the old files (asking before it replaces one).
+        throw std::runtime_error(std::string(Error.what()) + "\r\n" + PreviousInstallationKeptText);
+    }
 
     if (IsAbsolute(Programs) && StaysInside(PrevProgFolder))
         RemoveSection(Programs, PrevProgFolder, Log.ProgramFolderFiles, Log.Stamped);
