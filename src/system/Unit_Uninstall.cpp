@@ -84,7 +84,9 @@ bool HasStamp(const FILETIME& LastWrite, std::int32_t Recorded)
            PackFileStamp(Date, Time) == Recorded;
 }
 
-bool ShouldDelete(const std::string& Path, bool Stamped, const TLogEntry& Entry)
+// Whether the file at Path, whose attributes are Found, is the one the
+// entry recorded.
+bool IsUnchanged(const WIN32_FILE_ATTRIBUTE_DATA& Found, bool Stamped, const TLogEntry& Entry)
 {
     if (!Stamped)
         return true;
@@ -94,33 +96,32 @@ bool ShouldDelete(const std::string& Path, bool Stamped, const TLogEntry& Entry)
     // the user's own file.
     if (!Entry.Stamp || *Entry.Stamp == NoFileStamp)
         return false;
-    if (*Entry.Stamp == 0)
-        return true;
-    // The attributes hold the time a directory search reports, at a
-    // fraction of a search's cost: a log may list a great many files.
-    WIN32_FILE_ATTRIBUTE_DATA Found;
-    return GetFileAttributesExA(Path.c_str(), GetFileExInfoStandard, &Found) &&
-           HasStamp(Found.ftLastWriteTime, *Entry.Stamp);
+    return *Entry.Stamp == 0 || HasStamp(Found.ftLastWriteTime, *Entry.Stamp);
 }
 
 // Deletes the entries of one section whose files are unchanged, then tries
 // to remove the entries' directories, deepest first, down to but never
 // including Base. Prefix is the part of every entry's path below Base that
 // the log names once (the program folder).
+//
+// A log may list a great many files, most of them perhaps gone: a file
+// costs one look-up of its attributes (which hold the time a directory
+// search reports, at a fraction of a search's cost), the link checks only
+// when it is to be deleted, and each directory is handled once.
 void RemoveSection(const std::string& Base, const std::string& Prefix, const std::vector<TLogEntry>& Entries,
                    bool Stamped)
 {
-    // Each directory once, after every file of the section: a log may list
-    // many thousands of files in one directory.
     std::set<std::string> Directories;
     for (const TLogEntry& Entry : Entries) {
-        if (UnsafeNameReason(Entry.Name))
+        // A name that long names no file that the installation could have
+        // made through these calls.
+        if (Entry.Name.size() >= MAX_PATH || UnsafeNameReason(Entry.Name))
             continue;
         std::string Relative = CombinePath(Prefix, Entry.Name);
-        if (CrossesReparsePoint(Base, Relative))
-            continue;
-        std::string Path = CombinePath(Base, Relative);
-        if (ShouldDelete(Path, Stamped, Entry))
+        const std::string Path = CombinePath(Base, Relative);
+        WIN32_FILE_ATTRIBUTE_DATA Found;
+        if (GetFileAttributesExA(Path.c_str(), GetFileExInfoStandard, &Found) &&
+            IsUnchanged(Found, Stamped, Entry) && !CrossesReparsePoint(Base, Relative))
             DeleteFileA(Path.c_str());
         for (auto Cut = Relative.rfind('\\'); Cut != std::string::npos; Cut = Relative.rfind('\\')) {
             Relative.resize(Cut);
@@ -130,9 +131,11 @@ void RemoveSection(const std::string& Base, const std::string& Prefix, const std
     }
     // A directory sorts before the ones inside it, so backwards is deepest
     // first. Removal fails on a directory that is not empty, which is what
-    // keeps a changed file's directories.
+    // keeps a changed file's directories; a junction or symbolic link, or a
+    // directory reached through one, is not touched.
     for (auto Directory = Directories.rbegin(); Directory != Directories.rend(); ++Directory)
-        RemoveDirectoryA(CombinePath(Base, *Directory).c_str());
+        if (!CrossesReparsePoint(Base, *Directory))
+            RemoveDirectoryA(CombinePath(Base, *Directory).c_str());
 }
 
 }  // namespace
