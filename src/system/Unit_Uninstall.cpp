@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <stdexcept>
 
 namespace {
@@ -84,9 +85,9 @@ bool HasStamp(const FILETIME& LastWrite, std::int32_t Recorded)
            PackFileStamp(Date, Time) == Recorded;
 }
 
-// Whether the file at Path, whose attributes are Found, is the one the
-// entry recorded.
-bool IsUnchanged(const WIN32_FILE_ATTRIBUTE_DATA& Found, bool Stamped, const TLogEntry& Entry)
+// Whether the file, last written at LastWrite, is the one the entry
+// recorded.
+bool IsUnchanged(const FILETIME& LastWrite, bool Stamped, const TLogEntry& Entry)
 {
     if (!Stamped)
         return true;
@@ -96,7 +97,27 @@ bool IsUnchanged(const WIN32_FILE_ATTRIBUTE_DATA& Found, bool Stamped, const TLo
     // the user's own file.
     if (!Entry.Stamp || *Entry.Stamp == NoFileStamp)
         return false;
-    return *Entry.Stamp == 0 || HasStamp(Found.ftLastWriteTime, *Entry.Stamp);
+    return *Entry.Stamp == 0 || HasStamp(LastWrite, *Entry.Stamp);
+}
+
+std::string Upper(std::string Text)
+{
+    CharUpperBuffA(Text.data(), static_cast<DWORD>(Text.size()));
+    return Text;
+}
+
+// The last-write times of the files in one directory, by upper-case name,
+// as one directory search lists them; empty when the directory cannot be
+// searched.
+using TListing = std::unordered_map<std::string, FILETIME>;
+
+TListing ListFiles(const std::string& Dir)
+{
+    TListing Files;
+    for (FindFile Search(CombinePath(Dir, "*")); Search.Found(); Search.Next())
+        if (!Search.IsDirectory())
+            Files.emplace(Upper(Search.Data().cFileName), Search.Data().ftLastWriteTime);
+    return Files;
 }
 
 // Deletes the entries of one section whose files are unchanged, then tries
@@ -104,13 +125,14 @@ bool IsUnchanged(const WIN32_FILE_ATTRIBUTE_DATA& Found, bool Stamped, const TLo
 // including Base. Prefix is the part of every entry's path below Base that
 // the log names once (the program folder).
 //
-// A log may list a great many files, most of them perhaps gone: a file
-// costs one look-up of its attributes (which hold the time a directory
-// search reports, at a fraction of a search's cost), the link checks only
-// when it is to be deleted, and each directory is handled once.
+// A log may list a great many files, most of them perhaps gone: each
+// directory is searched once, when its first entry comes, and a file costs
+// a look-up in that listing; the link checks and the deletion come only for
+// a file to be deleted, and each directory's removal once at the end.
 void RemoveSection(const std::string& Base, const std::string& Prefix, const std::vector<TLogEntry>& Entries,
                    bool Stamped)
 {
+    std::unordered_map<std::string, TListing> Listings;  // by upper-case directory below Base
     std::set<std::string> Directories;
     for (const TLogEntry& Entry : Entries) {
         // A name that long names no file that the installation could have
@@ -118,13 +140,17 @@ void RemoveSection(const std::string& Base, const std::string& Prefix, const std
         if (Entry.Name.size() >= MAX_PATH || UnsafeNameReason(Entry.Name))
             continue;
         std::string Relative = CombinePath(Prefix, Entry.Name);
-        const std::string Path = CombinePath(Base, Relative);
-        WIN32_FILE_ATTRIBUTE_DATA Found;
-        if (GetFileAttributesExA(Path.c_str(), GetFileExInfoStandard, &Found) &&
-            IsUnchanged(Found, Stamped, Entry) && !CrossesReparsePoint(Base, Relative))
-            DeleteFileA(Path.c_str());
-        for (auto Cut = Relative.rfind('\\'); Cut != std::string::npos; Cut = Relative.rfind('\\')) {
-            Relative.resize(Cut);
+        const auto Cut = Relative.rfind('\\');
+        const std::string Directory = Cut == std::string::npos ? std::string() : Relative.substr(0, Cut);
+        auto [Listing, New] = Listings.try_emplace(Upper(Directory));
+        if (New)
+            Listing->second = ListFiles(Directory.empty() ? Base : CombinePath(Base, Directory));
+        auto File = Listing->second.find(Upper(Relative.substr(Cut == std::string::npos ? 0 : Cut + 1)));
+        if (File != Listing->second.end() && IsUnchanged(File->second, Stamped, Entry) &&
+            !CrossesReparsePoint(Base, Relative))
+            DeleteFileA(CombinePath(Base, Relative).c_str());
+        for (auto Level = Relative.rfind('\\'); Level != std::string::npos; Level = Relative.rfind('\\')) {
+            Relative.resize(Level);
             if (!Directories.insert(Relative).second)
                 break;  // and the levels above it are in too
         }
