@@ -226,10 +226,11 @@ std::string WindowsFolder()
     return Path;
 }
 
-// The folder above Path.
+// The folder above Path; a drive root keeps its backslash.
 std::string Parent(const std::string& Path)
 {
-    return Path.substr(0, Path.rfind('\\'));
+    std::string Above = Path.substr(0, Path.rfind('\\'));
+    return Above.size() == 2 && Above[1] == ':' ? Above + "\\" : Above;
 }
 
 // A log in a folder of the system or of a user as a whole names no previous
@@ -297,6 +298,20 @@ TEST(SharedSystemFolder, TheSystemsAndTheUsersFoldersAndThoseAboveThem)
     };
     for (const auto& C : Cases)
         EXPECT_EQ(IsSharedSystemFolder(C.Dir), C.Shared) << C.Dir;
+}
+
+// Under Wine the host's home (and the folders above it) is reached through
+// the drive that maps the host's root.
+TEST(SharedSystemFolder, TheHostsHomeUnderWine)
+{
+    char Value[MAX_PATH + 1] = {};
+    DWORD Length = GetEnvironmentVariableA("WINEHOMEDIR", Value, sizeof Value);
+    if (Length == 0 || Length > MAX_PATH || std::string(Value).rfind("\\??\\", 0) != 0)
+        GTEST_SKIP() << "not under Wine";
+    const std::string Home = std::string(Value).substr(4);
+    EXPECT_TRUE(IsSharedSystemFolder(Home)) << Home;
+    EXPECT_TRUE(IsSharedSystemFolder(Parent(Home))) << Home;
+    EXPECT_FALSE(IsSharedSystemFolder(Home + "\\Lexovant")) << Home;
 }
 
 }  // namespace
