@@ -142,10 +142,10 @@ std::int32_t NativeFileSystem::FileStamp(const std::string& Path)
 {
     struct stat Status;
     if (stat(HostPath(Path).c_str(), &Status) != 0)
-        return 0;
+        return NoFileStamp;
     std::tm Local;
     if (!localtime_r(&Status.st_mtime, &Local))
-        return 0;
+        return NoFileStamp;
     return FileStampOfLocalTime(Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday, Local.tm_hour, Local.tm_min,
                                 Local.tm_sec);
 }
