@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     TDataFileOutput Output(Files, Questions, "%f%");
     try {
         TLogFile Log(Files, Target, "F", "H");
-        ExtractChain("", Log, Target, Output, 7, false);
+        ExtractChain("", Log, Target, Output, 7);
     } catch (const FileError&) {
     }
     Output.OutputFile.reset();
