@@ -84,7 +84,8 @@ protected:
     }
 
 private:
-    // What the installation run reads once the dialog has closed.
+    // The form keeps CopyAborted for its close query and OverwriteAll for
+    // the installation run.
     void CopyToForm()
     {
         if (Counts.CopyAborted)
