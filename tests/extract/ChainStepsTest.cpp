@@ -136,9 +136,11 @@ TEST(ChainSteps, ATotalOfZeroMakesTheEmptyFilesThatFollowAndNothingElse)
     EXPECT_EQ(Empty.Logged(), "e1\r\n100\r\ne2\r\n101\r\n");
 }
 
+// The deadline leaves the empty file to the end of the data, where its
+// prompt is asked.
 TEST(ChainSteps, GivingUpAtAnEmptyFileAfterTheDataEndsWithCancel)
 {
-    Extraction R(Long(3) + Header("f", 3) + "abc" + Header("e", 0) + Zero);
+    Extraction R(Long(3) + Header("f", 3) + "abc" + Header("e", 0) + Zero, -1s);
     R.Files.Files["C:\\T\\e"] = "mine";
     R.Questions.OverwriteAnswers = {ExtractQuestions::No};
     R.Questions.ExitAnswers = {ExtractQuestions::Exit};
