@@ -30,8 +30,8 @@ struct TChainResult {
     std::vector<int> Volumes;      // the numbers of the volumes read, in order
 };
 
-// Called once the total size has been copied, with Last the volume that
-// holds the last data byte. The entries of length 0 that follow it are made
+// Called once the total size has been copied, with Last the volume being
+// read when it was reached. The entries of length 0 that follow it are made
 // and logged, whatever deadline cut the last copy short. A file left
 // incomplete, or anything else before Last's final byte, means that the
 // total size and the entries disagree: a damaged volume (FileError), never
