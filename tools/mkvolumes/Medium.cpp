@@ -93,7 +93,7 @@ TChainResult ReadBack(Files& Reading, const std::string& Dir)
     NoQuestions Questions;
     TDataFileOutput Output(Reading, Questions, "");
     // Names are taken as stored: the target directory is empty.
-    return ExtractChain(Dir, Log, "", Output, INT32_MAX, true);
+    return ExtractChain(Dir, Log, "", Output, INT32_MAX);
 }
 
 class Comparer : public ReadBackFiles {
