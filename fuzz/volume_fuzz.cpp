@@ -1,11 +1,13 @@
-// Arbitrary bytes as a chain of data volumes, extracted into a temporary
-// directory on the real file system: no crash, no hang, and nothing made or
-// written outside the target. The input is cut into up to four volumes at
-// the offsets its first three bytes give.
+// Arbitrary bytes as a chain of data volumes, extracted by the extraction's
+// own steps and sequence into a temporary directory on the real file
+// system: no crash, no hang, nothing made or written outside the target,
+// and never a success with a file left incomplete. The input is cut into up
+// to four volumes at the offsets its first three bytes give; an input of
+// odd length gives the copy pieces a deadline already passed.
+#include "ChainSteps.h"
 #include "ExtractQuestions.h"
 #include "FileError.h"
 #include "NativeFileSystem.h"
-#include "Unit_DataFile.h"
 #include "Unit_Logfile.h"
 #include "Unit_Paths.h"
 #include "VolumeChain.h"
@@ -51,10 +53,35 @@ bool Inside(const std::string& Path)
     return true;
 }
 
+// Passes writes on and tells when the file is closed.
+class WatchedWriter : public FileWriter {
+public:
+    WatchedWriter(std::unique_ptr<FileWriter> File, int& Open) : File(std::move(File)), Open(Open) { ++Open; }
+    ~WatchedWriter() override
+    {
+        if (!Closed)
+            --Open;
+    }
+    void Write(const char* Data, std::size_t Size) override { File->Write(Data, Size); }
+    void Close() override
+    {
+        File->Close();
+        if (!Closed)
+            --Open;
+        Closed = true;
+    }
+
+private:
+    std::unique_ptr<FileWriter> File;
+    int& Open;
+    bool Closed = false;
+};
+
 // Volumes from memory; everything else on disk, each path checked first.
 class ConfinedFiles : public NativeFileSystem {
 public:
     std::map<std::string, std::string> Volumes;
+    int OpenOutputs = 0;  // extracted files not closed yet
     std::unique_ptr<FileReader> OpenRead(const std::string& Path) override
     {
         auto Volume = Volumes.find(Path);
@@ -63,16 +90,25 @@ public:
         WriteMemory(Path, Volume->second);
         return NativeFileSystem::OpenRead((Root / Path).string());
     }
-    std::unique_ptr<FileWriter> Create(const std::string& Path) override { return NativeFileSystem::Create(Checked(Path)); }
+    std::unique_ptr<FileWriter> Create(const std::string& Path) override
+    {
+        return Watched(Path, NativeFileSystem::Create(Checked(Path)));
+    }
     std::unique_ptr<FileWriter> CreateNew(const std::string& Path) override
     {
-        return NativeFileSystem::CreateNew(Checked(Path));
+        return Watched(Path, NativeFileSystem::CreateNew(Checked(Path)));
     }
     void MakeDirectories(const std::string& Path) override { NativeFileSystem::MakeDirectories(Checked(Path)); }
     bool FileExists(const std::string& Path) override { return NativeFileSystem::FileExists(Checked(Path)); }
     std::int32_t FileStamp(const std::string& Path) override { return NativeFileSystem::FileStamp(Checked(Path)); }
 
 private:
+    std::unique_ptr<FileWriter> Watched(const std::string& Path, std::unique_ptr<FileWriter> File)
+    {
+        if (!File || Path == Target + "\\Install.log")
+            return File;
+        return std::make_unique<WatchedWriter>(std::move(File), OpenOutputs);
+    }
     static const std::string& Checked(const std::string& Path)
     {
         if (!Inside(Path) && Path != Target + "\\Install.log")
@@ -96,6 +132,26 @@ public:
     int Asked = 0, Exits = 0;
 };
 
+// The dialog's part: a missing volume is given up at once.
+class FuzzSteps : public TChainSteps {
+public:
+    FuzzSteps(ConfinedFiles& Volumes, ExtractQuestions& Questions, TLogFile& Log,
+              std::chrono::steady_clock::duration PieceTime)
+        : TChainSteps(Volumes, Questions, "%f%", Log, Target, "", PieceTime), Volumes(Volumes)
+    {
+    }
+    void StepProgress() override {}
+    void FinishOk() override { Ended = "ok"; }
+    void FinishCancel() override { Ended = "cancel"; }
+    std::string Ended;
+
+protected:
+    bool WaitForVolume(int, const std::string& Name) override { return Volumes.Volumes.count(Name) != 0; }
+
+private:
+    ConfinedFiles& Volumes;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
@@ -110,13 +166,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         At += Length;
     }
     TurnAnswers Questions;
-    TDataFileOutput Output(Files, Questions, "%f%");
+    const auto PieceTime = Size % 2 ? -std::chrono::seconds(1) : std::chrono::seconds(3600);
     try {
         TLogFile Log(Files, Target, "F", "H");
-        ExtractChain("", Log, Target, Output, 7, false);
+        FuzzSteps Steps(Files, Questions, Log, PieceTime);
+        TExtractSequence Sequence{Steps, Steps.Counts, [](const std::function<void()>& Step) { Step(); },
+                                  [] { return false; }};
+        Sequence.Execute();
+        if (Steps.Ended == "ok" && Files.OpenOutputs != 0)
+            std::abort();  // a success with a file cut short
     } catch (const FileError&) {
     }
-    Output.OutputFile.reset();
     // Nothing but the target and the volumes beside it.
     for (const fs::directory_entry& Entry : fs::directory_iterator(Root)) {
         std::string Name = Entry.path().filename().string();

@@ -8,6 +8,12 @@
 
 std::int32_t PackFileStamp(std::uint16_t DosDate, std::uint16_t DosTime);
 
-// The stamp of a local time; 0 outside the years 1980 to 2107, which the
-// MS-DOS format cannot hold.
+// What is recorded when a file's stamp cannot be had (the file is missing,
+// or its time does not fit): all bits set, month 15, which no file has. A
+// removal keeps such a file, where 0 in a log would have it deleted
+// unseen.
+constexpr std::int32_t NoFileStamp = -1;
+
+// The stamp of a local time; NoFileStamp outside the years 1980 to 2107,
+// which the MS-DOS format cannot hold.
 std::int32_t FileStampOfLocalTime(int Year, int Month, int Day, int Hour, int Minute, int Second);

@@ -46,7 +46,8 @@ public:
     virtual void MakeDirectories(const std::string& Path) = 0;
     // True for an existing file; false for a directory or nothing.
     virtual bool FileExists(const std::string& Path) = 0;
-    // The file stamp of Path (FileStamp.h); 0 when no such file is found.
+    // The file stamp of Path (FileStamp.h); NoFileStamp when no such file is
+    // found or its time cannot be packed.
     virtual std::int32_t FileStamp(const std::string& Path) = 0;
     // Every file under Dir, at any depth, as paths relative to Dir joined
     // with "\", in no particular order.

@@ -16,6 +16,11 @@ void TExtractSequence::Execute()
         if (Sum < Total && !Counts.BarMoved)
             Run([&] { Steps.StepProgress(); });
     }
+    Run([&] { Steps.EndOfData(); });
+    if (Counts.CopyAborted || Terminated()) {
+        Run([&] { Steps.FinishCancel(); });
+        return;
+    }
     Run([&] { Steps.FinishOk(); });
 }
 

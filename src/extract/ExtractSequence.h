@@ -13,6 +13,10 @@
 // thread serves painting and input between pieces however large a step is.
 // The piece that ends a step moves the bar itself when it may, saving a
 // handover per step; otherwise StepProgress follows on its own.
+//
+// The total reached, EndOfData makes the empty files that follow and
+// refuses a chain whose entries do not add up to the total; only then
+// FinishOk.
 #include <cstdint>
 #include <functional>
 
@@ -38,6 +42,9 @@ public:
     virtual void CopyPiece(std::int32_t Budget, bool EndsStep) = 0;
     virtual void NextVolume() = 0;                          // the next volume, asking for it if missing
     virtual void StepProgress() = 0;                        // the bar one position on
+    // Once TotalSize bytes are copied: the empty files after the last data
+    // byte, and the test that nothing else is left (FinishData).
+    virtual void EndOfData() = 0;
     virtual void FinishOk() = 0;
     virtual void FinishCancel() = 0;
 };

@@ -1,17 +1,12 @@
 #include "Unit_ExtractThread.h"
 
-#include "ChecksumList.h"
+#include "ChainSteps.h"
 #include "ErrorBox.h"
-#include "FileError.h"
 #include "FormQuestions.h"
 #include "NativeFileSystem.h"
-#include "Unit_DataFile.h"
 #include "Unit_ExitForm.h"
 #include "Unit_ExtractForm.h"
 #include "Unit_LanguagePack.h"
-#include "Unit_Logfile.h"
-#include "Unit_Paths.h"
-#include "VolumeChain.h"
 #include "VolumePrompt.h"
 
 #include <exception>
@@ -20,74 +15,42 @@ namespace {
 
 // A copy piece gives the user-interface thread back after about this long,
 // at the next file or block boundary.
-constexpr auto PieceTime = std::chrono::milliseconds(30);
+constexpr auto DialogPieceTime = std::chrono::milliseconds(30);
 
 // Carried from a failed step to the worker, whose body it ends.
 struct TStepFailed {};
 
 }  // namespace
 
+// The file system and the questions of the dialog's steps, made before
+// the steps that use them.
+struct TFormTools {
+    NativeFileSystem Files;
+    TFormQuestions Questions;
+};
+
 // The extraction's state and its steps, all run on the user-interface
-// thread; the worker reads Counts only between steps.
-class TExtraction : public TExtractSteps {
+// thread; the worker reads Counts only between steps. The volumes and the
+// copy are TChainSteps'; this adds the dialog.
+class TExtraction : private TFormTools, public TChainSteps {
 public:
     explicit TExtraction(TExtractForm& Form)
-        : Form(Form), Output(Files, Questions, LanguagePack ? LanguagePack->OverwriteText : std::string())
+        : TChainSteps(TFormTools::Files, Questions, LanguagePack ? LanguagePack->OverwriteText : std::string(),
+                      *ExtractPars.LogFile, ExtractPars.TargetDir, ExtractPars.MediumDir, DialogPieceTime),
+          Form(Form)
     {
-    }
-
-    TExtractCounts Counts;
-    bool OverwriteAll = false;
-    std::vector<int> VolumesRead;  // the numbers of the volumes opened so far
-
-    void InitExtraction() override
-    {
-        OverwriteAll = Counts.VolumeMissing = Counts.CopyAborted = false;
-        ExtractPars.LogFile->BeginProgramFiles();
-        Sums = ReadChecksumList(Files, ExtractPars.MediumDir);
-        DataFile = Open(VolumeFileName(1));
-        VolumesRead = {1};
-        Counts.TotalSize = ReadTotalSize(*DataFile);
-        Counts.VolumeExhausted = !DataFile->HoldsData();
     }
 
     void CopyPiece(std::int32_t Budget, bool EndsStep) override
     {
-        bool Ok = DataFile->CopyFiles(Budget, OverwriteAll, Counts.StepDone,
-                                      std::chrono::steady_clock::now() + PieceTime);
-        if (!Ok)
-            Form.CopyAborted = Counts.CopyAborted = true;
-        Form.OverwriteAll = OverwriteAll;
-        Counts.VolumeExhausted = !DataFile->HoldsData();
-        // Held while the exit question is open: the bar waits with the worker.
-        Counts.BarMoved = Ok && EndsStep && Counts.StepDone == Budget && !ExtractThread.Suspended();
-        if (Counts.BarMoved)
-            StepProgress();
+        TChainSteps::CopyPiece(Budget, EndsStep);
+        CopyToForm();
     }
 
-    void NextVolume() override
+    void EndOfData() override
     {
-        std::int32_t VolumeNumber = 0;
-        DataFile->ReadByte(VolumeNumber);
-        AddNextVolume(VolumesRead, VolumeNumber, DataFile->Name());
-        DataFile->CheckSum();
-        DataFile.reset();
-        const std::string VolumeName = VolumeFileName(VolumeNumber);
-        const std::string VolumePath = CombinePath(ExtractPars.MediumDir, VolumeName);
-        Counts.VolumeMissing = !Files.FileExists(VolumePath);
-        while (Counts.VolumeMissing) {
-            // The pack's question, and below it the file looked for.
-            if (AskForVolume(VolumePromptText(LanguagePack->DiskText, VolumeNumber) + "\n\n" + VolumePath)) {
-                if (ExitConfirmation() == ExitAnswer) {
-                    Form.ExitConfirmed = true;
-                    return;
-                }
-            } else {
-                Counts.VolumeMissing = !Files.FileExists(VolumePath);
-            }
-        }
-        DataFile = Open(VolumeName);
-        Counts.VolumeExhausted = !DataFile->HoldsData();
+        TChainSteps::EndOfData();
+        CopyToForm();
     }
 
     // Totals below 100 * 99 bytes make more than a hundred steps; the bar
@@ -97,28 +60,41 @@ public:
         if (Form.ProgressBar.Position() < 100)
             Form.ProgressBar.StepIt();
     }
-    void FinishOk() override
-    {
-        DataFile->CheckSum();
-        Form.Finish(ModalOk);
-    }
+    void FinishOk() override { Form.Finish(ModalOk); }
     void FinishCancel() override { Form.Finish(ModalCancel); }
 
-private:
-    std::unique_ptr<TDataFile> Open(const std::string& Name)
+protected:
+    // Held while the exit question is open: the bar waits with the worker.
+    bool Held() override { return ExtractThread.Suspended(); }
+
+    bool WaitForVolume(int Number, const std::string& Path) override
     {
-        const std::string Path = CombinePath(ExtractPars.MediumDir, Name);
-        return std::make_unique<TDataFile>(Path, *ExtractPars.LogFile, ExtractPars.TargetDir, Output,
-                                           ExpectedSumOf(Sums, Name, Path));
+        bool Missing = !TFormTools::Files.FileExists(Path);
+        while (Missing) {
+            // The pack's question, and below it the file looked for.
+            if (AskForVolume(VolumePromptText(LanguagePack->DiskText, Number) + "\n\n" + Path)) {
+                if (ExitConfirmation() == ExitAnswer) {
+                    Form.ExitConfirmed = true;
+                    return false;
+                }
+            } else {
+                Missing = !TFormTools::Files.FileExists(Path);
+            }
+        }
+        return true;
+    }
+
+private:
+    // The form keeps CopyAborted for its close query and OverwriteAll for
+    // the installation run.
+    void CopyToForm()
+    {
+        if (Counts.CopyAborted)
+            Form.CopyAborted = true;
+        Form.OverwriteAll = OverwriteAll;
     }
 
     TExtractForm& Form;
-    NativeFileSystem Files;
-    TFormQuestions Questions;
-    TDataFileOutput Output;
-    std::optional<std::map<std::string, std::string>> Sums;  // the medium's checksum list, if it has one
-    // Declared after Output, which a volume writes through: goes first.
-    std::unique_ptr<TDataFile> DataFile;
 };
 
 TExtractThread::TExtractThread(TExtractForm& Form) : Form(Form), Work(std::make_unique<TExtraction>(Form)) {}

@@ -60,8 +60,23 @@ void AddNextVolume(std::vector<int>& Read, int Next, const std::string& Namer)
     Read.push_back(Next);
 }
 
+bool FinishData(TDataFile& Last, TDataFileOutput& Output, bool& OverwriteAll)
+{
+    if (Output.BytesLeft > 0)
+        throw FileError("Damaged volume", Last.Name(),
+                        "the total size ends " + std::to_string(Output.BytesLeft) + " bytes before the end of " +
+                            Output.OutputPath);
+    // A budget of 0 takes the entries of length 0 and nothing else.
+    std::int32_t Done = 0;
+    if (!Last.CopyFiles(0, OverwriteAll, Done))
+        return false;
+    if (Last.HoldsData())
+        throw FileError("Damaged volume", Last.Name(), "it holds data after the total size is reached");
+    return true;
+}
+
 TChainResult ExtractChain(const std::string& MediumDir, TLogFile& Log, const std::string& TargetDir,
-                          TDataFileOutput& Output, std::int32_t StepBudget, bool Strict)
+                          TDataFileOutput& Output, std::int32_t StepBudget)
 {
     auto Open = [&](int Number) {
         return std::make_unique<TDataFile>(CombinePath(MediumDir, VolumeFileName(Number)), Log, TargetDir, Output);
@@ -88,19 +103,8 @@ TChainResult ExtractChain(const std::string& MediumDir, TLogFile& Log, const std
             Volume = Open(Next);
         }
     }
-    if (Strict) {
-        if (Output.BytesLeft > 0)
-            throw FileError("Damaged volume", Volume->Name(),
-                            "the total size ends " + std::to_string(Output.BytesLeft) + " bytes before the end of " +
-                                Output.OutputPath);
-        // Entries of length 0 after the last data byte are taken; anything
-        // else there would never be extracted.
-        std::int32_t Done = 0;
-        if (!Volume->CopyFiles(0, OverwriteAll, Done))
-            return Result;
-        if (Volume->HoldsData())
-            throw FileError("Damaged volume", Volume->Name(), "it holds data after the total size is reached");
-    }
+    if (!FinishData(*Volume, Output, OverwriteAll))
+        return Result;
     Result.Completed = true;
     return Result;
 }

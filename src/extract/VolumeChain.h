@@ -37,10 +37,18 @@ struct TChainResult {
     std::vector<int> Volumes;      // the numbers of the volumes read, in order
 };
 
+// Called once the total size has been copied, with Last the volume being
+// read when it was reached. The entries of length 0 that follow it are made
+// and logged, whatever deadline cut the last copy short. A file left
+// incomplete, or anything else before Last's final byte, means that the
+// total size and the entries disagree: a damaged volume (FileError), never
+// a success with files missing. False when the user gave up at an
+// overwrite prompt.
+bool FinishData(TDataFile& Last, TDataFileOutput& Output, bool& OverwriteAll);
+
 // Extracts the whole chain in MediumDir into TargetDir in steps of at most
 // StepBudget data bytes, as the extraction does, logging every file. A
-// damaged total size, a volume named twice, a missing volume and a damaged
-// entry are FileErrors. Strict also refuses what extraction would pass
-// over: data left after the last file, a file left incomplete.
+// damaged total size, a volume named twice, a missing volume, a damaged
+// entry and data that does not add up to the total size are FileErrors.
 TChainResult ExtractChain(const std::string& MediumDir, TLogFile& Log, const std::string& TargetDir,
-                          TDataFileOutput& Output, std::int32_t StepBudget, bool Strict);
+                          TDataFileOutput& Output, std::int32_t StepBudget);

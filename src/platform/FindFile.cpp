@@ -24,7 +24,7 @@ std::int32_t FileStampOf(const std::string& Path)
 {
     WIN32_FILE_ATTRIBUTE_DATA Data;
     if (!GetFileAttributesExA(Path.c_str(), GetFileExInfoStandard, &Data))
-        return 0;
+        return NoFileStamp;
     return FileStampOfTime(Data.ftLastWriteTime);
 }
 
@@ -33,6 +33,6 @@ std::int32_t FileStampOfTime(const FILETIME& LastWrite)
     FILETIME Local;
     WORD Date, Time;
     if (!FileTimeToLocalFileTime(&LastWrite, &Local) || !FileTimeToDosDateTime(&Local, &Date, &Time))
-        return 0;
+        return NoFileStamp;
     return PackFileStamp(Date, Time);
 }

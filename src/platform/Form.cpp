@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "FormFont.h"
 
 #include <map>
 #include <utility>
@@ -49,8 +50,7 @@ TForm::TForm(const TFormLayout& Layout) : ScaleValue(TScale::OfScreen())
     CreateHandle("LexovantForm", reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), ExStyleOf(Layout.Border),
                  StyleOf(Layout.Border), Layout.Caption, X, Y, Width, Height, Application.Handle());
 
-    Font.Reset(CreateFontA(-S(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif"));
+    Font.Reset(CreateFormFont(S));
     SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font.Get()), FALSE);
 
     // Where each container's rows go: a panel holds its rows itself; a group

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -100,6 +101,23 @@ private:
     int Descriptor = -1;
 };
 
+// Why a file Path cannot be created when something stands where it or one
+// of its directories should be; nothing when nothing does. Asked only after
+// a creation failed.
+std::optional<std::string> InTheWay(const std::string& Path)
+{
+    struct stat Status;
+    for (std::string::size_type Cut = Path.find_first_of("\\/", 1); Cut != std::string::npos;
+         Cut = Path.find_first_of("\\/", Cut + 1)) {
+        std::string Dir = Path.substr(0, Cut);
+        if (stat(HostPath(Dir).c_str(), &Status) == 0 && !S_ISDIR(Status.st_mode))
+            return "the file " + Dir + " is in the way";
+    }
+    if (stat(HostPath(Path).c_str(), &Status) == 0 && S_ISDIR(Status.st_mode))
+        return std::string("a directory of that name is in the way");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::unique_ptr<FileReader> NativeFileSystem::OpenRead(const std::string& Path)
@@ -110,8 +128,13 @@ std::unique_ptr<FileReader> NativeFileSystem::OpenRead(const std::string& Path)
 std::unique_ptr<FileWriter> NativeFileSystem::Create(const std::string& Path)
 {
     int Descriptor = open(HostPath(Path).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (Descriptor < 0)
-        Fail("Could not create", Path);
+    if (Descriptor < 0) {
+        // The system says only "Not a directory" or "Is a directory".
+        int Error = errno;
+        if (std::optional<std::string> Reason = InTheWay(Path))
+            throw FileError("Could not create", Path, *Reason);
+        Fail("Could not create", Path, Error);
+    }
     return std::make_unique<HostFileWriter>(Path, Descriptor);
 }
 
@@ -142,10 +165,10 @@ std::int32_t NativeFileSystem::FileStamp(const std::string& Path)
 {
     struct stat Status;
     if (stat(HostPath(Path).c_str(), &Status) != 0)
-        return 0;
+        return NoFileStamp;
     std::tm Local;
     if (!localtime_r(&Status.st_mtime, &Local))
-        return 0;
+        return NoFileStamp;
     return FileStampOfLocalTime(Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday, Local.tm_hour, Local.tm_min,
                                 Local.tm_sec);
 }

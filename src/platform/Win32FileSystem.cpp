@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 namespace {
 
 void ListUnder(const std::string& Root, const std::string& Relative, std::vector<std::string>& Files)
@@ -33,6 +35,22 @@ void ListUnder(const std::string& Root, const std::string& Relative, std::vector
     } while (Search.Next());
 }
 
+// Why a file Path cannot be created when something stands where it or one
+// of its directories should be; nothing when nothing does. Asked only after
+// a creation failed.
+std::optional<std::string> InTheWay(const std::string& Path)
+{
+    for (std::string::size_type Cut = Path.find('\\'); Cut != std::string::npos; Cut = Path.find('\\', Cut + 1)) {
+        std::string Dir = Path.substr(0, Cut);
+        DWORD Attributes = Dir.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(Dir.c_str());
+        if (Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            return "the file " + Dir + " is in the way";
+    }
+    if (DirectoryExists(Path))
+        return std::string("a directory of that name is in the way");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::unique_ptr<FileReader> NativeFileSystem::OpenRead(const std::string& Path)
@@ -42,7 +60,14 @@ std::unique_ptr<FileReader> NativeFileSystem::OpenRead(const std::string& Path)
 
 std::unique_ptr<FileWriter> NativeFileSystem::Create(const std::string& Path)
 {
-    return CreateFileForWriting(Path);
+    try {
+        return CreateFileForWriting(Path);
+    } catch (const FileError&) {
+        // The system says only "Path not found" or "Access denied".
+        if (std::optional<std::string> Reason = InTheWay(Path))
+            throw FileError("Could not create", Path, *Reason);
+        throw;
+    }
 }
 
 std::unique_ptr<FileWriter> NativeFileSystem::CreateNew(const std::string& Path)

@@ -50,10 +50,11 @@ void TMainForm::RunInstallation()
     CheckFirstVolume(Files, MediumDir);
 
     if (SetupPars.PrevInstallFound) {
-        RemovePreviousInstallation(Handle(), SetupPars.PrevInstallDir, SetupPars.PrevProgFolder);
-        // Its log is gone now: a run started again after a later step
-        // failed must not look for it a second time.
+        // Once only, whether it succeeds or not: after it the old log is
+        // gone, and an old log it cannot read would stop every later Next
+        // the same way; a run started again installs over the old files.
         SetupPars.PrevInstallFound = false;
+        RemovePreviousInstallation(Handle(), SetupPars.PrevInstallDir, SetupPars.PrevProgFolder);
     }
     // Its result is not looked at: a directory that could not be made
     // shows when the log is created in it.

@@ -3,6 +3,7 @@
 #include "LineReader.h"
 #include "LogReaders.h"
 #include "Registry.h"
+#include "ShellFolders.h"
 #include "Unit_Paths.h"
 
 #include <optional>
@@ -52,9 +53,11 @@ void FindPreviousInstallation(TSetupPars& Pars)
     if (Registry.OpenKey(UninstallKey)) {
         if (std::optional<std::string> Uninstaller = Registry.ReadString("UninstallString")) {
             Pars.PrevInstallDir = RemoveTrailingBackslash(DirectoryPart(*Uninstaller));
-            // Only an absolute directory: a relative one would point into
-            // the current directory, the installation medium.
-            if (IsAbsolute(Pars.PrevInstallDir)) {
+            // Only an absolute directory (a relative one would point into
+            // the current directory, the installation medium) that is a
+            // program's own: the removal deletes what the log there lists,
+            // and a drive root or the Windows folder is nobody's to clear.
+            if (IsAbsolute(Pars.PrevInstallDir) && !IsSharedSystemFolder(Pars.PrevInstallDir)) {
                 if (auto Folder = ProgramFolderFromLog(CombinePath(Pars.PrevInstallDir, "Install.log"))) {
                     Pars.PrevProgFolder = *Folder;
                     Pars.PrevInstallFound = true;

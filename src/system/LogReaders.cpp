@@ -30,9 +30,7 @@ std::vector<TLogEntry> ReadEntries(LineReader& Reader, bool Stamped)
         if (Stamped) {
             // Read without testing for the end: the log's final empty line
             // is what follows the last stamp.
-            std::string Stamp = Reader.ReadLine();
-            if (!Stamp.empty())
-                Entry.Stamp = StampFromText(Stamp);
+            Entry.Stamp = StampFromText(Reader.ReadLine());
         }
         Entries.push_back(std::move(Entry));
         Name = Reader.ReadLine();
@@ -59,7 +57,7 @@ std::optional<std::string> ReadProgramFolder(ByteSource& Log)
     return Reader.ReadLine();
 }
 
-std::int32_t StampFromText(const std::string& Text)
+std::optional<std::int32_t> StampFromText(const std::string& Text)
 {
     std::size_t At = 0;
     bool Negative = false;
@@ -75,7 +73,7 @@ std::int32_t StampFromText(const std::string& Text)
     if (Negative)
         Value = -Value;
     if (!Digits || Value > INT32_MAX || Value < INT32_MIN)
-        throw ConvertError("'" + Text + "' is not a valid integer value");
+        return std::nullopt;
     return static_cast<std::int32_t>(Value);
 }
 

@@ -5,7 +5,6 @@
 // neither a marker nor an entry, which is why a log ends with an empty line.
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,17 +15,12 @@ class ByteSource;
 // line or the file ends right after it. A ReadError of the source passes on.
 std::optional<std::string> ReadProgramFolder(ByteSource& Log);
 
-// A stamp line that is not a decimal 32-bit integer.
-class ConvertError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 struct TLogEntry {
     std::string Name;
     // The recorded file stamp. Nothing in a log without stamp lines, and
-    // nothing when the stamp line is empty: the installation that wrote the
-    // log was stopped before the file was complete.
+    // nothing when the stamp line is empty (the installation that wrote the
+    // log was stopped before the file was complete) or is not a decimal
+    // 32-bit integer (a damaged log): such a file cannot be compared.
     std::optional<std::int32_t> Stamp;
 };
 
@@ -37,11 +31,11 @@ struct TLogSections {
     std::vector<TLogEntry> ProgramFolderFiles;  // "{program folder files}", base: the program folder
 };
 
-// Both sections of a log, read from the start. A section that is missing
-// is empty. A stamp line that is neither empty nor a decimal integer raises
-// ConvertError "'<line>' is not a valid integer value"; a ReadError of the
-// source passes on. The whole log is held in memory while it is read.
+// Both sections of a log, read from the start, in time linear in its size.
+// A section that is missing is empty. A ReadError of the source passes on.
+// The whole log is held in memory while it is read.
 TLogSections ReadLogSections(ByteSource& Log);
 
-// A decimal 32-bit integer with an optional sign, as a stamp line holds it.
-std::int32_t StampFromText(const std::string& Text);
+// A decimal 32-bit integer with an optional sign, as a stamp line holds it;
+// nothing for any other text.
+std::optional<std::int32_t> StampFromText(const std::string& Text);

@@ -14,8 +14,13 @@ void CreateShortcuts(HWND Owner, const std::string& InstallDir, const std::strin
 {
     if (!LanguagePack)
         throw std::logic_error("No language has been chosen");
+    const std::string Programs = GetProgramsFolder(Owner);
+    // Joined to nothing, the links would land in the current directory:
+    // the installation medium.
+    if (Programs.empty())
+        throw std::runtime_error("Could not find the Start-menu Programs folder");
     Log.BeginProgramFolderFiles();
-    const std::string Folder = CombinePath(GetProgramsFolder(Owner), ProgFolder);
+    const std::string Folder = CombinePath(Programs, ProgFolder);
     const TLanguagePack& Pack = *LanguagePack;
     const struct {
         std::string Target, Name;
@@ -29,7 +34,8 @@ void CreateShortcuts(HWND Owner, const std::string& InstallDir, const std::strin
     TShellLink Link;
     for (const auto& Shortcut : Shortcuts) {
         // The results are not tested here: a link that failed to save shows
-        // as a missing file, recorded with the stamp 0.
+        // as a missing file, recorded as NoFileStamp, which a later removal
+        // leaves alone.
         Link.SetPath(CombinePath(InstallDir, Shortcut.Target));
         Link.SetWorkingDirectory(InstallDir);
         const std::string FileName = Shortcut.Name + ".lnk";

@@ -11,7 +11,9 @@ class TLogFile;
 // Start-menu Programs folder, every missing level made), each pointing into
 // InstallDir and starting there, replacing links of the same names, and
 // records them in Log's "{program folder files}" section with their file
-// stamps. Owner is the window that shell questions belong to. Needs COM on
-// the calling thread; a shell-link object that cannot be made raises
-// TComError after the section marker is written.
+// stamps (NoFileStamp for a link that could not be saved). Owner is the
+// window that shell questions belong to. Needs COM on the calling thread. A
+// Programs folder that the shell cannot give raises std::runtime_error
+// before anything is written; a shell-link object that cannot be made
+// raises TComError after the section marker is written.
 void CreateShortcuts(HWND Owner, const std::string& InstallDir, const std::string& ProgFolder, TLogFile& Log);

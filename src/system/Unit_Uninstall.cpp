@@ -1,6 +1,7 @@
 #include "Unit_Uninstall.h"
 
 #include "EntryName.h"
+#include "FileError.h"
 #include "FileStamp.h"
 #include "FindFile.h"
 #include "LineReader.h"
@@ -11,6 +12,9 @@
 #include "Unit_Paths.h"
 
 #include <memory>
+#include <set>
+#include <unordered_map>
+#include <stdexcept>
 
 namespace {
 
@@ -68,56 +72,96 @@ bool CrossesReparsePoint(const std::string& Base, const std::string& Relative)
 // time with today's daylight-saving bias gives that time only while the
 // bias is the same; the rule of the file's own date gives it always. Either
 // one matching counts.
-bool HasStamp(const WIN32_FIND_DATAA& Found, std::int32_t Recorded)
+bool HasStamp(const FILETIME& LastWrite, std::int32_t Recorded)
 {
-    if (FileStampOfTime(Found.ftLastWriteTime) == Recorded)
+    if (FileStampOfTime(LastWrite) == Recorded)
         return true;
     SYSTEMTIME Universal, OwnDate;
     FILETIME Local;
     WORD Date, Time;
-    return FileTimeToSystemTime(&Found.ftLastWriteTime, &Universal) &&
+    return FileTimeToSystemTime(&LastWrite, &Universal) &&
            SystemTimeToTzSpecificLocalTime(nullptr, &Universal, &OwnDate) &&
            SystemTimeToFileTime(&OwnDate, &Local) && FileTimeToDosDateTime(&Local, &Date, &Time) &&
            PackFileStamp(Date, Time) == Recorded;
 }
 
-bool ShouldDelete(const std::string& Path, bool Stamped, const TLogEntry& Entry)
+// Whether the file, last written at LastWrite, is the one the entry
+// recorded.
+bool IsUnchanged(const FILETIME& LastWrite, bool Stamped, const TLogEntry& Entry)
 {
     if (!Stamped)
         return true;
-    // An empty stamp line: the run that wrote the log stopped before the
-    // file was complete, and it may be the user's own file.
-    if (!Entry.Stamp)
+    // An empty or damaged stamp line (the run that wrote the log stopped
+    // before the file was complete, or the log was damaged since), or a
+    // stamp the writer could not have: nothing to compare, and it may be
+    // the user's own file.
+    if (!Entry.Stamp || *Entry.Stamp == NoFileStamp)
         return false;
-    if (*Entry.Stamp == 0)
-        return true;
-    FindFile Search(Path);
-    return Search.Found() && HasStamp(Search.Data(), *Entry.Stamp);
+    return *Entry.Stamp == 0 || HasStamp(LastWrite, *Entry.Stamp);
+}
+
+std::string Upper(std::string Text)
+{
+    CharUpperBuffA(Text.data(), static_cast<DWORD>(Text.size()));
+    return Text;
+}
+
+// The last-write times of the files in one directory, by upper-case name,
+// as one directory search lists them; empty when the directory cannot be
+// searched.
+using TListing = std::unordered_map<std::string, FILETIME>;
+
+TListing ListFiles(const std::string& Dir)
+{
+    TListing Files;
+    for (FindFile Search(CombinePath(Dir, "*")); Search.Found(); Search.Next())
+        if (!Search.IsDirectory())
+            Files.emplace(Upper(Search.Data().cFileName), Search.Data().ftLastWriteTime);
+    return Files;
 }
 
 // Deletes the entries of one section whose files are unchanged, then tries
-// to remove each entry's directories, deepest first, down to but never
+// to remove the entries' directories, deepest first, down to but never
 // including Base. Prefix is the part of every entry's path below Base that
 // the log names once (the program folder).
+//
+// A log may list a great many files, most of them perhaps gone: each
+// directory is searched once, when its first entry comes, and a file costs
+// a look-up in that listing; the link checks and the deletion come only for
+// a file to be deleted, and each directory's removal once at the end.
 void RemoveSection(const std::string& Base, const std::string& Prefix, const std::vector<TLogEntry>& Entries,
                    bool Stamped)
 {
+    std::unordered_map<std::string, TListing> Listings;  // by upper-case directory below Base
+    std::set<std::string> Directories;
     for (const TLogEntry& Entry : Entries) {
-        if (UnsafeNameReason(Entry.Name))
+        // A name that long names no file that the installation could have
+        // made through these calls.
+        if (Entry.Name.size() >= MAX_PATH || UnsafeNameReason(Entry.Name))
             continue;
         std::string Relative = CombinePath(Prefix, Entry.Name);
-        if (CrossesReparsePoint(Base, Relative))
-            continue;
-        std::string Path = CombinePath(Base, Relative);
-        if (ShouldDelete(Path, Stamped, Entry))
-            DeleteFileA(Path.c_str());
-        // Removal fails on a directory that is not empty, which is what
-        // keeps a changed file's directories.
-        for (auto Cut = Relative.rfind('\\'); Cut != std::string::npos; Cut = Relative.rfind('\\')) {
-            Relative.resize(Cut);
-            RemoveDirectoryA(CombinePath(Base, Relative).c_str());
+        const auto Cut = Relative.rfind('\\');
+        const std::string Directory = Cut == std::string::npos ? std::string() : Relative.substr(0, Cut);
+        auto [Listing, New] = Listings.try_emplace(Upper(Directory));
+        if (New)
+            Listing->second = ListFiles(Directory.empty() ? Base : CombinePath(Base, Directory));
+        auto File = Listing->second.find(Upper(Relative.substr(Cut == std::string::npos ? 0 : Cut + 1)));
+        if (File != Listing->second.end() && IsUnchanged(File->second, Stamped, Entry) &&
+            !CrossesReparsePoint(Base, Relative))
+            DeleteFileA(CombinePath(Base, Relative).c_str());
+        for (auto Level = Relative.rfind('\\'); Level != std::string::npos; Level = Relative.rfind('\\')) {
+            Relative.resize(Level);
+            if (!Directories.insert(Relative).second)
+                break;  // and the levels above it are in too
         }
     }
+    // A directory sorts before the ones inside it, so backwards is deepest
+    // first. Removal fails on a directory that is not empty, which is what
+    // keeps a changed file's directories; a junction or symbolic link, or a
+    // directory reached through one, is not touched.
+    for (auto Directory = Directories.rbegin(); Directory != Directories.rend(); ++Directory)
+        if (!CrossesReparsePoint(Base, *Directory))
+            RemoveDirectoryA(CombinePath(Base, *Directory).c_str());
 }
 
 }  // namespace
@@ -152,11 +196,22 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
         DeleteCommandKey(Reg, "\\Lexovant.Wordlist\\Shell\\Open\\command");
         DeleteKeyIfEmpty(Reg, "\\Lexovant.Wordlist\\Shell\\Open");
     }
+    // Start-up finds no previous installation in such directories; the
+    // removal holds to that on its own.
+    if (IsSharedSystemFolder(PrevInstallDir))
+        return;
     if (!IsAbsolute(PrevInstallDir) || IsReparsePoint(PrevInstallDir))
         return;
     const std::string Programs = GetProgramsFolder(Owner);
     const std::string LogPath = CombinePath(PrevInstallDir, "Install.log");
-    TLogSections Log = ReadOldLog(LogPath);
+    TLogSections Log;
+    try {
+        Log = ReadOldLog(LogPath);
+    } catch (const FileError& Error) {
+        // Said once: the run does not try the removal again, so Next
+        // installs over the old files (asking before it replaces one).
+        throw std::runtime_error(std::string(Error.what()) + "\r\n" + PreviousInstallationKeptText);
+    }
 
     if (IsAbsolute(Programs) && StaysInside(PrevProgFolder))
         RemoveSection(Programs, PrevProgFolder, Log.ProgramFolderFiles, Log.Stamped);

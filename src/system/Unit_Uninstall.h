@@ -10,6 +10,10 @@
 
 class TRegistry;
 
+// The way forward that an unreadable old log's error names.
+inline const char* const PreviousInstallationKeptText =
+    "The previous installation stays in place; Next installs over it";
+
 // Opens Path below Reg's root without creating it; when it opens and has
 // neither sub-keys nor values, deletes it.
 void DeleteKeyIfEmpty(TRegistry& Reg, const std::string& Path);
@@ -24,13 +28,18 @@ void DeleteCommandKey(TRegistry& Reg, const std::string& Path);
 // A file counts as unchanged when its stamp equals the recorded one or the
 // recorded one is 0; in a log without stamp lines every file counts as
 // unchanged; an entry whose stamp line is empty (a run stopped while the
-// file was written) is left in place. Entries that would reach outside
-// their section's folder (absolute, with a drive, a "." or ".." component)
-// are skipped, directories are only removed below the section's folder,
-// and no junction or symbolic link is followed or removed.
+// file was written), is not a decimal integer (a damaged log) or holds
+// NoFileStamp (the writer could not read the stamp) is left in place.
+// Entries that would reach outside their section's folder (absolute, with
+// a drive, a "." or ".." component) are skipped, directories are only
+// removed below the section's folder, and no junction or symbolic link is
+// followed or removed. A previous directory that is not absolute or is a
+// folder of the system or of a user as a whole (IsSharedSystemFolder) is
+// left alone entirely.
 //
-// A log that cannot be read raises FileError or ReadError, a stamp line
-// that is not a decimal integer ConvertError; the log is read whole before
-// anything is deleted, so nothing but the verb keys is touched then, and
-// the log stays.
+// An old log that cannot be opened or read raises std::runtime_error with
+// the file error's text and PreviousInstallationKeptText on a line of its
+// own; the log is read whole before anything is deleted, so nothing but
+// the verb keys is touched then. The caller runs the removal once only, so
+// that the next Next installs over the old files instead of failing again.
 void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, const std::string& PrevProgFolder);

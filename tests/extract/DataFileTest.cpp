@@ -34,7 +34,7 @@ struct Rig {
     }
     TChainResult Extract(std::int32_t Budget = 1)
     {
-        return ExtractChain("M", Log, "C:\\T", Output, Budget, true);
+        return ExtractChain("M", Log, "C:\\T", Output, Budget);
     }
     // What the log holds after its head.
     std::string Logged() { return Files.Files["C:\\T\\Install.log"].substr(Head.size()); }
@@ -50,6 +50,18 @@ struct Rig {
 };
 
 class DataFileTest : public ::testing::Test, public Rig {};
+
+TEST(VolumeFileName, TwoDigitsAtLeastThenAsManyAsTheNumberHas)
+{
+    struct Case {
+        int Number;
+        const char* Name;
+    } const Cases[] = {{0, "Setup.d00"},   {1, "Setup.d01"},   {2, "Setup.d02"},   {9, "Setup.d09"},
+                       {10, "Setup.d10"},  {99, "Setup.d99"},  {100, "Setup.d100"}, {123, "Setup.d123"},
+                       {255, "Setup.d255"}};
+    for (const Case& C : Cases)
+        EXPECT_EQ(VolumeFileName(C.Number), C.Name) << C.Number;
+}
 
 TEST_F(DataFileTest, TheExampleMediumExtractsWithAnyBudget)
 {

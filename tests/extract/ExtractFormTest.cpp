@@ -365,6 +365,12 @@ TEST(StepErrors, ShownInTheErrorBoxThenClosedWithCancel)
         // never end.
         {"a chain back to a volume read before", Long(10) + Header("a.bin", 10) + "abcd" + '\x02',
          "Damaged volume Setup.d02: it names Setup.d02, which was read before, as the next volume.", "ef\x02"},
+        // The total size and the entries disagree: never a success with a
+        // file cut short or left out.
+        {"a file longer than the chain's data", Long(50) + Header("a.bin", 3000) + Pattern(50, 1) + '\0',
+         "Damaged volume Setup.d01: the total size ends 2950 bytes before the end of "},
+        {"a file after the total size", Long(3) + Header("a.bin", 3) + "abc" + Header("b.bin", 2) + "de" + '\0',
+         "Damaged volume Setup.d01: it holds data after the total size is reached."},
     };
     for (const Case& C : Cases) {
         TRun Run;

@@ -46,6 +46,7 @@ public:
         Position = 0;
     }
     void StepProgress() override { ++Progress; }
+    void EndOfData() override { Log += "end "; }
     void FinishOk() override { Log += "ok"; }
     void FinishCancel() override { Log += "cancel"; }
 
@@ -102,7 +103,7 @@ TEST(ExtractSequence, ProgressStepsByTheRemainderOfTheTotal)
         R.Go();
         EXPECT_EQ(R.Chain.Progress, C.Progress) << C.Total;
         EXPECT_EQ(R.Chain.Copied, C.Total) << C.Total;
-        EXPECT_EQ(R.Chain.Log, "init ok") << C.Total;
+        EXPECT_EQ(R.Chain.Log, "init end ok") << C.Total;
     }
 }
 
@@ -110,7 +111,7 @@ TEST(ExtractSequence, AnEmptyTotalClosesWithOkAtOnce)
 {
     Extraction R(0, {0});
     R.Go();
-    EXPECT_EQ(R.Chain.Log, "init ok");
+    EXPECT_EQ(R.Chain.Log, "init end ok");
     EXPECT_EQ(R.Chain.Pieces, 0);
 }
 
@@ -120,14 +121,14 @@ TEST(ExtractSequence, VolumesChangeInsideSteps)
     // first volume, so the next step finds it exhausted and changes volume.
     Extraction R(1000, {250, 250, 500});
     R.Go();
-    EXPECT_EQ(R.Chain.Log, "init volume volume ok");
+    EXPECT_EQ(R.Chain.Log, "init volume volume end ok");
     EXPECT_EQ(R.Chain.Copied, 1000);
     EXPECT_EQ(R.Chain.Progress, 99);
 
     // A file spanning three volumes inside one step.
     Extraction Small(1000, {3, 3, 994});
     Small.Go();
-    EXPECT_EQ(Small.Chain.Log, "init volume volume ok");
+    EXPECT_EQ(Small.Chain.Log, "init volume volume end ok");
     EXPECT_EQ(Small.Chain.Progress, 99);
 }
 
@@ -138,13 +139,13 @@ TEST(ExtractSequence, StepsAreHandedOverInBoundedPieces)
     EXPECT_LE(R.Chain.LargestPiece, 300);
     EXPECT_EQ(R.Chain.Copied, 100000);
     EXPECT_EQ(R.Chain.Progress, 99);  // the bar moves by steps, not by pieces
-    EXPECT_EQ(R.Chain.Log, "init volume ok");
+    EXPECT_EQ(R.Chain.Log, "init volume end ok");
 
     // Pieces cut short by their time limit are no volume change.
     Extraction Slow(1000, {1000});
     Slow.Chain.SlowPieceLimit = 3;
     Slow.Go();
-    EXPECT_EQ(Slow.Chain.Log, "init ok");
+    EXPECT_EQ(Slow.Chain.Log, "init end ok");
     EXPECT_EQ(Slow.Chain.Copied, 1000);
     EXPECT_EQ(Slow.Chain.Progress, 99);
 }
@@ -157,16 +158,16 @@ TEST(ExtractSequence, ThePieceThatEndsAStepMovesTheBarUnlessHeld)
         std::int32_t PieceBytes;
         std::int32_t SlowPieceLimit;
         bool Held;
-        int Handovers;  // init, the pieces, the volume changes, the bar steps of their own, ok
+        int Handovers;  // init, the pieces, the volume changes, the bar steps of their own, end, ok
     } const Cases[] = {
-        {"one piece a step", {10000}, 1 << 20, INT32_MAX, false, 1 + 100 + 1},
-        {"held: the bar steps on its own", {10000}, 1 << 20, INT32_MAX, true, 1 + 100 + 99 + 1},
-        {"four pieces a step", {10000}, 25, INT32_MAX, false, 1 + 400 + 1},
-        {"pieces cut short by time", {10000}, 1 << 20, 30, false, 1 + 400 + 1},
+        {"one piece a step", {10000}, 1 << 20, INT32_MAX, false, 1 + 100 + 1 + 1},
+        {"held: the bar steps on its own", {10000}, 1 << 20, INT32_MAX, true, 1 + 100 + 99 + 1 + 1},
+        {"four pieces a step", {10000}, 25, INT32_MAX, false, 1 + 400 + 1 + 1},
+        {"pieces cut short by time", {10000}, 1 << 20, 30, false, 1 + 400 + 1 + 1},
         // Step 25 ends exactly at the end of the first volume; step 26 finds
         // it exhausted: an empty piece, the change, the piece that ends it.
-        {"volume changes", {2500, 7500}, 1 << 20, INT32_MAX, false, 1 + 101 + 1 + 1},
-        {"a step across a change", {2550, 7450}, 1 << 20, INT32_MAX, false, 1 + 101 + 1 + 1},
+        {"volume changes", {2500, 7500}, 1 << 20, INT32_MAX, false, 1 + 101 + 1 + 1 + 1},
+        {"a step across a change", {2550, 7450}, 1 << 20, INT32_MAX, false, 1 + 101 + 1 + 1 + 1},
     };
     for (const Case& C : Cases) {
         Extraction R(10000, C.Volumes);

@@ -144,12 +144,25 @@ TEST_F(FileSystemTest, TheStampIsTheLocalWriteTimePackedAndFrom2044Negative)
     SetLocalWriteTime(In("s.txt"), 2044, 6, 1, 12, 0, 0);
     EXPECT_EQ(Files.FileStamp(In("s.txt")), FileStampOfLocalTime(2044, 6, 1, 12, 0, 0));
     EXPECT_LT(Files.FileStamp(In("s.txt")), 0);
-    EXPECT_EQ(Files.FileStamp(In("none.txt")), 0);
 #ifdef _WIN32
     // The removal finds the stamps by a directory search; they must agree.
     FindFile Search(In("s.txt"));
     ASSERT_TRUE(Search.Found());
     EXPECT_EQ(Files.FileStamp(In("s.txt")), FileStampOfTime(Search.Data().ftLastWriteTime));
+#endif
+}
+
+// A stamp that cannot be had is recorded as a value no file time packs to,
+// never as 0, which a removal takes as "delete unseen".
+TEST_F(FileSystemTest, AStampThatCannotBeHadIsNoFileStamp)
+{
+    EXPECT_EQ(Files.FileStamp(In("none.txt")), NoFileStamp);
+    WriteWholeFile(In("old.txt"), "o");
+    SetLocalWriteTime(In("old.txt"), 1975, 6, 1, 12, 0, 0);
+    EXPECT_EQ(Files.FileStamp(In("old.txt")), NoFileStamp);
+#ifdef _WIN32
+    EXPECT_EQ(FileStampOf(In("none.txt")), NoFileStamp);
+    EXPECT_EQ(FileStampOf(In("old.txt")), NoFileStamp);
 #endif
 }
 

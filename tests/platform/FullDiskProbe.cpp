@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     Files.MakeDirectories(CombinePath(Target, "Install.log"));
     TLogFile Log(Files, Target, "Lexovant", "Log");
     try {
-        ExtractChain(Medium, Log, Target, Output, 1 << 20, true);
+        ExtractChain(Medium, Log, Target, Output, 1 << 20);
         Ok = Expect("extraction onto a full disk", "no error", "Could not write to");
     } catch (const FileError& Error) {
         Ok &= Expect("extraction onto a full disk", Error.what(), "Could not write to " + CombinePath(Target, "big.bin") + ": ");

@@ -2,6 +2,7 @@
 // of the Wine prefix. Each case sets up its own uninstall entry, Install.log
 // and "ProgramFilesDir", and the fixture puts everything back afterwards.
 #include "SetupPars.h"
+#include "ShellFolders.h"
 #include "StartState.h"
 
 #include <windows.h>
@@ -208,14 +209,109 @@ TEST_F(StartState, UninstallerPathsOfEveryShape)
     DeleteFileA("Install.log");
     DeleteFileA("Tools\\Install.log");
     RemoveDirectoryA("Tools");
-    // At a drive root the log is found there.
-    WriteFile("C:\\Install.log", "{program folder}\r\nRoot Folder\r\n");
-    SetUninstallString("C:\\Uninst.exe");
-    TSetupPars Pars = Found();
-    DeleteFileA("C:\\Install.log");
-    EXPECT_TRUE(Pars.PrevInstallFound);
-    EXPECT_EQ(Pars.InstallDir, "C:\\");
-    EXPECT_EQ(Pars.ProgFolder, "Root Folder");
+}
+
+std::string Environment(const char* Name)
+{
+    char Value[MAX_PATH + 1] = {};
+    DWORD Length = GetEnvironmentVariableA(Name, Value, sizeof Value);
+    EXPECT_TRUE(Length > 0 && Length < sizeof Value) << Name;
+    return Value;
+}
+
+std::string WindowsFolder()
+{
+    char Path[MAX_PATH + 1] = {};
+    GetWindowsDirectoryA(Path, MAX_PATH);
+    return Path;
+}
+
+// The folder above Path; a drive root keeps its backslash.
+std::string Parent(const std::string& Path)
+{
+    std::string Above = Path.substr(0, Path.rfind('\\'));
+    return Above.size() == 2 && Above[1] == ':' ? Above + "\\" : Above;
+}
+
+// A log in a folder of the system or of a user as a whole names no previous
+// installation: the removal would delete what it lists there.
+TEST_F(StartState, NoPreviousInstallationInAFolderOfTheSystemOrOfAUser)
+{
+    SetProgramFiles("C:\\Program Files");
+    for (const std::string& Folder : {std::string("C:\\"), WindowsFolder(), Environment("USERPROFILE")}) {
+        const std::string Log = Folder + (Folder.back() == '\\' ? "" : "\\") + "Install.log";
+        ASSERT_EQ(GetFileAttributesA(Log.c_str()), INVALID_FILE_ATTRIBUTES) << Log;
+        WriteFile(Log, "{program folder}\r\nTheir Folder\r\n");
+        SetUninstallString(Folder + (Folder.back() == '\\' ? "" : "\\") + "Uninst.exe");
+        TSetupPars Pars = Found();
+        DeleteFileA(Log.c_str());
+        EXPECT_FALSE(Pars.PrevInstallFound) << Folder;
+        EXPECT_EQ(Pars.InstallDir, "C:\\Program Files\\Lexovant") << Folder;
+        EXPECT_EQ(Pars.ProgFolder, "Lexovant") << Folder;
+    }
+}
+
+TEST(SharedSystemFolder, TheSystemsAndTheUsersFoldersAndThoseAboveThem)
+{
+    const std::string Windows = WindowsFolder();
+    const std::string Profile = Environment("USERPROFILE");
+    const std::string ProgramFiles = Environment("ProgramFiles");
+    const std::string AppData = Environment("APPDATA");
+    const std::string Temp = Environment("TEMP");
+    const struct {
+        std::string Dir;
+        bool Shared;
+    } Cases[] = {
+        {"C:\\", true},
+        {"c:\\", true},
+        {"Z:\\", true},
+        {"Z:\\.", true},
+        {"\\\\server\\share", true},
+        {"\\\\server\\share\\", true},
+        {"\\\\?\\C:\\Lexovant", true},
+        {"\\\\.\\C:\\Lexovant", true},
+        {Windows, true},
+        {Windows + "\\", true},
+        {Windows + "\\system32", true},
+        {Windows + "\\SYSTEM32\\..", true},
+        {Windows + "\\.\\Fonts", true},
+        {Windows + "\\Lexovant\\..", true},
+        {Windows + ".", true},  // Windows drops a trailing dot
+        {ProgramFiles, true},
+        {ProgramFiles + "\\Common Files", true},
+        {Profile, true},
+        {Parent(Profile), true},  // every user's profile lies below it
+        {AppData, true},
+        {Parent(AppData), true},
+        {Temp, true},
+        {GetProgramsFolder(nullptr), true},
+        {Parent(GetProgramsFolder(nullptr)), true},  // the Start menu
+        {ProgramFiles + "\\Lexovant", false},
+        {"C:\\Lexovant", false},
+        {"C:\\Win", false},
+        {Windows + "\\Lexovant", false},
+        {Profile + "\\Lexovant", false},
+        {AppData + "\\Lexovant", false},
+        {Temp + "\\Lexovant", false},
+        {GetProgramsFolder(nullptr) + "\\Lexovant", false},
+        {"\\\\server\\share\\Lexovant", false},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(IsSharedSystemFolder(C.Dir), C.Shared) << C.Dir;
+}
+
+// Under Wine the host's home (and the folders above it) is reached through
+// the drive that maps the host's root.
+TEST(SharedSystemFolder, TheHostsHomeUnderWine)
+{
+    char Value[MAX_PATH + 1] = {};
+    DWORD Length = GetEnvironmentVariableA("WINEHOMEDIR", Value, sizeof Value);
+    if (Length == 0 || Length > MAX_PATH || std::string(Value).rfind("\\??\\", 0) != 0)
+        GTEST_SKIP() << "not under Wine";
+    const std::string Home = std::string(Value).substr(4);
+    EXPECT_TRUE(IsSharedSystemFolder(Home)) << Home;
+    EXPECT_TRUE(IsSharedSystemFolder(Parent(Home))) << Home;
+    EXPECT_FALSE(IsSharedSystemFolder(Home + "\\Lexovant")) << Home;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "MemoryFiles.h"
 
 #include "FileError.h"
+#include "FileStamp.h"
 
 #include <algorithm>
 #include <cstring>
@@ -101,7 +102,7 @@ bool MemoryFiles::FileExists(const std::string& Path)
 std::int32_t MemoryFiles::FileStamp(const std::string& Path)
 {
     auto Stamp = Stamps.find(Path);
-    return Stamp == Stamps.end() ? 0 : Stamp->second;
+    return Stamp == Stamps.end() ? NoFileStamp : Stamp->second;
 }
 
 std::vector<std::string> MemoryFiles::ListFiles(const std::string& Dir)

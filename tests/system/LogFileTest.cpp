@@ -57,7 +57,10 @@ TEST(TLogFile, AStampFrom2044OnIsWrittenNegative)
     EXPECT_EQ(Stamp, PackFileStamp(0x8021, 0));
     EXPECT_LT(Stamp, 0);
     EXPECT_EQ(FileStampOfLocalTime(2024, 6, 15, 13, 45, 31), PackFileStamp((44 << 9) | (6 << 5) | 15, (13 << 11) | (45 << 5) | 15));
-    EXPECT_EQ(FileStampOfLocalTime(1979, 12, 31, 0, 0, 0), 0);
+    EXPECT_EQ(FileStampOfLocalTime(1979, 12, 31, 0, 0, 0), NoFileStamp);
+    EXPECT_EQ(FileStampOfLocalTime(2108, 1, 1, 0, 0, 0), NoFileStamp);
+    // The last time the format holds is still a time, not the failure.
+    EXPECT_NE(FileStampOfLocalTime(2107, 12, 31, 23, 59, 58), NoFileStamp);
 
     MemoryFiles Files = WithInstallDir();
     TLogFile Log(Files, "C:\\Prog", "F", "H");
@@ -164,21 +167,21 @@ TEST(ReadLogSections, FollowsTheEndOfFileAndLineTwoRules)
     }
 }
 
-TEST(ReadLogSections, AStampThatIsNoNumberIsAConvertError)
+// A damaged stamp line leaves its entry without a stamp (kept by the
+// removal, which cannot compare it) and the entries after it are read on.
+TEST(ReadLogSections, AStampThatIsNoNumberLeavesItsEntryWithoutAStamp)
 {
-    for (const char* Bad : {"12x", "x", "-", "+", " 1", "2147483648", "-2147483649", "99999999999999999999"}) {
-        std::string Log = std::string("H\r\n0\r\n{program files}\r\na\r\n") + Bad + "\r\n\r\n";
+    for (const char* Bad : {"12x", "x", "-", "+", " 1", "1 ", "abc", "Data\\File.txt", "2147483648", "-2147483649",
+                            "99999999999", "99999999999999999999"}) {
+        std::string Log = std::string("H\r\n0\r\n{program files}\r\na\r\n") + Bad + "\r\nb\r\n7\r\n\r\n";
         MemorySource Source(Log);
-        try {
-            ReadLogSections(Source);
-            ADD_FAILURE() << Bad;
-        } catch (const ConvertError& Error) {
-            EXPECT_EQ(std::string(Error.what()), std::string("'") + Bad + "' is not a valid integer value");
-        }
+        EXPECT_EQ(Show(ReadLogSections(Source).ProgramFiles), (std::vector<std::string>{"a", "b=7"})) << Bad;
     }
     EXPECT_EQ(StampFromText("2147483647"), INT32_MAX);
     EXPECT_EQ(StampFromText("-2147483648"), INT32_MIN);
     EXPECT_EQ(StampFromText("+12"), 12);
+    EXPECT_EQ(StampFromText("-1"), -1);
+    EXPECT_EQ(StampFromText(""), std::nullopt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the DLL search restricted to System32 first, then COM for its whole life.
 #include "ComApartment.h"
 #include "DllSearch.h"
+#include "FileStamp.h"
 #include "FindFile.h"
 #include "LogReaders.h"
 #include "NativeFileSystem.h"
@@ -13,7 +14,9 @@
 #include "Unit_Shortcuts.h"
 #include "Unit_Uninstall.h"
 
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -134,6 +137,86 @@ TEST_F(Shortcuts, TheNextInstallationRemovesThemAgain)
     EXPECT_FALSE(Exists(CombinePath(Programs, Folder)));
     EXPECT_TRUE(Exists(Programs));
     EXPECT_FALSE(Exists(Install));
+}
+
+// A link that cannot be saved (its folder cannot be made: a file is in the
+// way) is recorded with NoFileStamp, which a later removal never matches.
+TEST_F(Shortcuts, ALinkThatCannotBeSavedIsRecordedWithoutAStamp)
+{
+    WriteWholeFile(CombinePath(Programs, Folder + "\\A"), "in the way");
+    std::vector<std::string> Log = Lines(InstallWithLog(Install));
+    ASSERT_EQ(Log.size(), 16u);
+    for (int I = 0; I < 3; ++I) {
+        EXPECT_FALSE(Exists(CombinePath(Links, Log[9 + 2 * I]))) << Log[9 + 2 * I];
+        EXPECT_EQ(Log[10 + 2 * I], std::to_string(NoFileStamp)) << Log[9 + 2 * I];
+    }
+}
+
+// The current user's "Programs" entry among the shell folders, set to
+// another path for the test's time and put back afterwards.
+class TProgramsEntry {
+public:
+    explicit TProgramsEntry(const std::string& Path)
+    {
+        RegCreateKeyExA(HKEY_CURRENT_USER, Key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Handle, nullptr);
+        DWORD Size = sizeof Saved;
+        Had = RegQueryValueExA(Handle, "Programs", nullptr, &Type, reinterpret_cast<BYTE*>(Saved), &Size) ==
+              ERROR_SUCCESS;
+        SavedSize = Size;
+        RegSetValueExA(Handle, "Programs", 0, REG_SZ, reinterpret_cast<const BYTE*>(Path.c_str()),
+                       static_cast<DWORD>(Path.size() + 1));
+    }
+    ~TProgramsEntry()
+    {
+        if (Had)
+            RegSetValueExA(Handle, "Programs", 0, Type, reinterpret_cast<const BYTE*>(Saved), SavedSize);
+        else
+            RegDeleteValueA(Handle, "Programs");
+        RegCloseKey(Handle);
+    }
+    TProgramsEntry(const TProgramsEntry&) = delete;
+    TProgramsEntry& operator=(const TProgramsEntry&) = delete;
+
+private:
+    static constexpr const char* Key = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+    HKEY Handle = nullptr;
+    bool Had = false;
+    DWORD Type = REG_SZ, SavedSize = 0;
+    char Saved[1024] = {};
+};
+
+// Every file below Dir, at any depth.
+std::vector<std::string> FilesBelow(const std::string& Dir)
+{
+    std::vector<std::string> Found;
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Dir))
+        if (!Entry.is_directory())
+            Found.push_back(Entry.path().string());
+    return Found;
+}
+
+// When the shell has no Programs folder to give, the links would land in
+// the current directory (the medium): nothing is made, and the error says
+// why.
+TEST_F(Shortcuts, WithoutAProgramsFolderNoLinkIsMade)
+{
+    TProgramsEntry Gone(CombinePath(Temp.Path(), "Gone\\Programs"));
+    ASSERT_EQ(GetProgramsFolder(nullptr), "");
+    char Current[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, Current);
+    const std::string Medium = CombinePath(Temp.Path(), "Medium");
+    CreateDirectoryA(Medium.c_str(), nullptr);
+    ASSERT_TRUE(SetCurrentDirectoryA(Medium.c_str()));
+    std::string Log;
+    try {
+        Log = InstallWithLog(Install);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& Error) {
+        EXPECT_STREQ(Error.what(), "Could not find the Start-menu Programs folder");
+    }
+    SetCurrentDirectoryA(Current);
+    EXPECT_EQ(FilesBelow(Medium), std::vector<std::string>{});
+    EXPECT_EQ(ReadWholeFile(CombinePath(Install, "Install.log")).find("{program folder files}"), std::string::npos);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 // One "{program files}" section, its files made beforehand, and what is
 // left afterwards.
-enum class Recorded { Same, Zero, Later, EmptyLine, NoLine };
+enum class Recorded { Same, Zero, Later, EmptyLine, NoLine, NoStamp, Damaged };
 
 struct Entry {
     std::string Name;
@@ -52,6 +52,14 @@ TEST_F(Removal, DeletesUnchangedFilesAndTheDirectoriesThisEmpties)
          {"Install.log", ""}},
         {"a file the user added keeps the directory", "0", {"A.txt", "Mine.txt"}, {{"A.txt", Recorded::Same}},
          {"Mine.txt", ""}, {"A.txt", "Install.log"}},
+        {"names compare whatever their case", "0", {"Lexovant.exe", "Data\\Sub\\File.txt"},
+         {{"LEXOVANT.exe", Recorded::Same}, {"data\\SUB\\file.TXT", Recorded::Same}}, {},
+         {"Lexovant.exe", "Data\\Sub\\File.txt", "Data\\Sub", "Data", ""}},
+        {"a stamp the writer could not read keeps its file", "0", {"A.txt", "B.txt"},
+         {{"A.txt", Recorded::NoStamp}, {"B.txt", Recorded::Same}}, {"A.txt", ""}, {"B.txt", "Install.log"}},
+        {"a damaged stamp line keeps its file, and the next entries are handled", "0", {"Data\\A.txt", "B.txt"},
+         {{"Data\\A.txt", Recorded::Damaged}, {"B.txt", Recorded::Same}}, {"Data\\A.txt", "Data", ""},
+         {"B.txt", "Install.log"}},
     };
     for (const RemovalCase& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -69,6 +77,8 @@ TEST_F(Removal, DeletesUnchangedFilesAndTheDirectoriesThisEmpties)
             case Recorded::Later: Lines.push_back(std::to_string(FileStampOf(Path) + (1 << 5))); break;  // a minute
             case Recorded::EmptyLine: Lines.push_back(""); break;
             case Recorded::NoLine: break;
+            case Recorded::NoStamp: Lines.push_back(std::to_string(NoFileStamp)); break;
+            case Recorded::Damaged: Lines.push_back("abc"); break;
             }
         }
         Lines.push_back("");
@@ -112,27 +122,75 @@ TEST_F(Removal, ALogWithoutShortcutsStillHasItsFilesRemoved)
     EXPECT_FALSE(Exists(Install));
 }
 
-TEST_F(Removal, AStampLineThatIsNoNumberStopsWithTheLogAndFilesInPlace)
+// Stamp lines that are no 32-bit decimal number, as a damaged or tampered
+// log holds them: the files stay, everything else is removed as usual.
+TEST_F(Removal, StampLinesThatAreNoNumberKeepTheirFiles)
 {
-    Put(CombinePath(Install, "A.txt"));
-    Put(CombinePath(Programs, Folder + "\\Lexovant.lnk"));
-    WriteLog({"Lexovant installation log", "0", "", "{program folder}", Folder, "", "{program files}", "A.txt", "12x",
-              "", "{program folder files}", "Lexovant.lnk", "0", ""});
-    try {
-        RemovePreviousInstallation(nullptr, Install, Folder);
-        ADD_FAILURE() << "no error";
-    } catch (const ConvertError& Error) {
-        EXPECT_STREQ(Error.what(), "'12x' is not a valid integer value");
+    const std::vector<std::string> Bad = {"12x", "abc", "99999999999", "-", "Lexovant.exe"};
+    std::vector<std::string> Lines = Head();
+    Lines.insert(Lines.end(), {"", "{program files}"});
+    for (std::size_t I = 0; I < Bad.size(); ++I) {
+        const std::string Name = "Bad" + std::to_string(I) + ".txt";
+        Put(CombinePath(Install, Name));
+        Lines.insert(Lines.end(), {Name, Bad[I]});
     }
-    EXPECT_TRUE(Exists(CombinePath(Install, "A.txt")));
-    EXPECT_TRUE(Exists(CombinePath(Install, "Install.log")));
+    Put(CombinePath(Install, "Good.txt"));
+    Put(CombinePath(Programs, Folder + "\\Lexovant.lnk"));
+    Lines.insert(Lines.end(), {"Good.txt", StampText(CombinePath(Install, "Good.txt")), "", "{program folder files}",
+                               "Lexovant.lnk", "x", ""});
+    WriteLog(Lines);
+
+    RemovePreviousInstallation(nullptr, Install, Folder);
+
+    for (std::size_t I = 0; I < Bad.size(); ++I)
+        EXPECT_TRUE(Exists(CombinePath(Install, "Bad" + std::to_string(I) + ".txt"))) << Bad[I];
     EXPECT_TRUE(Exists(CombinePath(Programs, Folder + "\\Lexovant.lnk")));
+    EXPECT_FALSE(Exists(CombinePath(Install, "Good.txt")));
+    EXPECT_FALSE(Exists(CombinePath(Install, "Install.log")));
 }
 
-TEST_F(Removal, AMissingLogIsAFileError)
+// A file whose time the stamp cannot hold (before 1980) has no stamp
+// either: the failure value recorded for it must not match its own.
+TEST_F(Removal, NoFileStampNeverMatchesAFileWithoutAStamp)
 {
-    EXPECT_THROW(RemovePreviousInstallation(nullptr, Install, Folder), FileError);
-    EXPECT_TRUE(Exists(Install));
+    const std::string File = CombinePath(Install, "Old.txt");
+    WriteWholeFile(File, "old");
+    SetWriteTime(File, 1975, 6, 1, 12, 0);
+    ASSERT_EQ(FileStampOf(File), NoFileStamp);
+    WriteLog({"Lexovant installation log", "0", "", "{program folder}", Folder, "", "{program files}", "Old.txt",
+              std::to_string(NoFileStamp), ""});
+    RemovePreviousInstallation(nullptr, Install, Folder);
+    EXPECT_TRUE(Exists(File));
+}
+
+// A log that cannot be read: the file error, and what happens next, since
+// the run does not try again.
+TEST_F(Removal, ALogThatCannotBeReadNamesItAndTheWayForward)
+{
+    const std::string Log = CombinePath(Install, "Install.log");
+    for (bool Locked : {false, true}) {
+        SCOPED_TRACE(Locked ? "locked" : "missing");
+        HANDLE Lock = INVALID_HANDLE_VALUE;
+        if (Locked) {
+            Put(CombinePath(Install, "A.txt"));
+            WriteLog({"Lexovant installation log", "0", "", "{program folder}", Folder, "", "{program files}", "A.txt",
+                      "0", ""});
+            Lock = CreateFileA(Log.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(Lock, INVALID_HANDLE_VALUE);
+        }
+        try {
+            RemovePreviousInstallation(nullptr, Install, Folder);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& Error) {
+            const std::string Text = Error.what();
+            EXPECT_EQ(Text.rfind("Could not open " + Log + ": ", 0), 0u) << Text;
+            EXPECT_NE(Text.find(std::string("\r\n") + PreviousInstallationKeptText), std::string::npos) << Text;
+        }
+        if (Lock != INVALID_HANDLE_VALUE)
+            CloseHandle(Lock);
+        EXPECT_TRUE(Exists(Install));
+        EXPECT_EQ(Exists(CombinePath(Install, "A.txt")), Locked);
+    }
 }
 
 // Entries of a damaged or tampered log that point outside their folders:

@@ -51,7 +51,7 @@ TEST_F(MediumTest, TheExampleMediumByteForByte)
     {
         TLogFile Log(Files, In("target"), "Lexovant", "Log");
         Log.BeginProgramFiles();
-        TChainResult Result = ExtractChain(In("out"), Log, In("target"), Output, 1, true);
+        TChainResult Result = ExtractChain(In("out"), Log, In("target"), Output, 1);
         EXPECT_TRUE(Result.Completed);
         Log.Close();
     }

@@ -25,7 +25,9 @@ done
 # What the installation wrote is the end-to-end tests' business; here the
 # script must print the walker's copy of the log, without its CRs.
 log=$(sed -n '/^== its Install.log/,$p' "$work/out.txt")
-for line in '{program folder}' 'Lexovant' '{program files}' 'Lexovant.exe' '{program folder files}'; do
+# Every pack of the product is on the medium and copied beside it.
+for line in '{program folder}' 'Lexovant' '{program files}' 'Lexovant.exe' 'English.lng' 'Nederlands.lng' 'Deutsch.lng' \
+            '{program folder files}'; do
   grep -qxF -- "$line" <<<"$log" || fail "the printed log has no line $line"
 done
 grep -q $'\r' "$work/out.txt" && fail "the output keeps CRs"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# lngcheck on small packs made here: its lines, dump and exit codes.
+# lngcheck on small packs made here: its lines, dump and exit codes, and
+# the mistakes that translators make, each with the message it must give.
+# LNGCHECK_BUILD=windows says that the command is lngcheck.exe, which also
+# measures texts (--fit).
 # Usage: lngcheck_test.sh LNGCHECK-COMMAND...
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 lngcheck=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,23 +52,27 @@ expect "missing placeholders warn without failing" 0 '^NoPlaceholders\.lng: ok$'
 grep -q 'DiskText lacks %dn%' err2.txt && grep -q 'OverwriteText lacks %f%' err2.txt \
   || { echo "FAIL all three placeholders named"; failures=$((failures + 1)); }
 expect "comment before :main" 1 '^CommentBeforeMain\.lng: line 44: expected ":main" after the fortieth text$' '' -- CommentBeforeMain.lng
-expect "LF line ends" 1 '^LfOnly\.lng: line 1: expected "Lexovant Language Pack"$' '' -- LfOnly.lng
+expect "LF line ends" 1 '^LfOnly\.lng: line 1: the lines end in LF only, .*: save it as Windows-1252 with CR LF line ends$' '' -- LfOnly.lng
 expect "version 1" 1 '^Version1\.lng: line 2: the format version must be 0$' '' -- Version1.lng
 expect "one bad file among good ones" 1 '^Version1\.lng: line 2' '' -- Good.lng Version1.lng Escapes.lng
 [ "$(grep -c ': ok$' out2.txt)" = 2 ] || { echo "FAIL every file gets its line"; failures=$((failures + 1)); }
 expect "a file that cannot be opened" 2 '^Missing\.lng: the file cannot be opened$' '' -- Missing.lng Good.lng
+mkdir Folder.lng
+expect "a folder" 2 '^Folder\.lng: the file cannot be (opened|read)$' '' -- Folder.lng
 expect "no arguments" 2 '' 'usage' --
 expect "unknown option" 2 '' 'usage' -- --frobnicate Good.lng
 expect "dump of two files" 2 '' 'usage' -- --dump Good.lng Escapes.lng
 expect "dump of a bad file" 1 '^Binary\.lng: line 1:' '' -- --dump Binary.lng
 
-expect "dump" 0 '^01 OkButtonText=A\\\\b\\r\\nc#:$' '' -- --dump Escapes.lng
+expect "dump" 0 '^01 OkButtonText=A\\\\b\\r\\nc#:$' 'converted from the pack.s Windows-1252' -- --dump Escapes.lng
 grep -qx '02 CancelButtonText=' out2.txt && grep -qx '40 UninstallShortcutText=Text 40' out2.txt \
   && [ "$(wc -l < out2.txt)" = 40 ] || { echo "FAIL dump has forty slot lines"; failures=$((failures + 1)); }
 printf 'Lexovant Language Pack\r\n0\r\n:setup\r\n' > Control.lng
 for n in $(seq 1 40); do printf 'x\ty\x7f\r\n'; done >> Control.lng
 printf ':main' >> Control.lng
 expect "dump writes control bytes as hex" 0 '^05 BackButtonText=x\\x09y\\x7F$' 'lacks' -- --dump Control.lng
+
+. "$here/lngcheck_translator_cases.sh"
 
 echo "$failures failed"
 [ $failures = 0 ]

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# The packs that ship with the product load, with no warning.
+# The packs that ship with the product load, with no warning; with the
+# Windows build (LNGCHECK_BUILD=windows) every text also fits its control.
 # Usage: shipped_packs_test.sh PACK-DIR LNGCHECK-COMMAND...
 set -u
 dir=$1; shift
 packs=("$dir"/*.lng)
-[ ${#packs[@]} -ge 2 ] || { echo "no packs in $dir"; exit 1; }
+[ ${#packs[@]} -ge 3 ] || { echo "fewer than three packs in $dir"; exit 1; }
+fit=()
+[ "${LNGCHECK_BUILD:-}" = windows ] && fit=(--fit)
 failures=0
 for pack in "${packs[@]}"; do
-  out=$("$@" "$pack" 2>&1 | tr -d '\r')
-  if [ "$out" = "$pack: ok" ]; then echo "ok   $pack"; else echo "FAIL $out"; failures=$((failures + 1)); fi
+  out=$("$@" "${fit[@]}" "$pack" 2>&1 | tr -d '\r')
+  if [ "$out" = "$pack: ok" ]; then echo "ok   $pack ${fit[*]}"; else echo "FAIL $out"; failures=$((failures + 1)); fi
   # Every pack fills all forty slots; the shortcut names must be file names.
-  dump=$("$@" --dump "$pack" 2>/dev/null | tr -d '\r')
+  dump=$("$@" --dump --raw "$pack" 2>/dev/null | tr -d '\r')
   for slot in 38 39 40; do
     name=$(printf '%s\n' "$dump" | grep "^$slot " | cut -d= -f2-)
     if [ -z "$name" ] || printf '%s' "$name" | grep -q '[\\/:*?"<>|]'; then

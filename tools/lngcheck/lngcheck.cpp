@@ -1,25 +1,34 @@
-// lngcheck: checks language packs by exactly the installer's loading rules.
+// lngcheck: checks language packs by exactly the installer's loading rules,
+// and says in a translator's words what is wrong.
 //
-//   lngcheck FILE...       one line per file: "FILE: ok" or "FILE: line N: reason"
-//   lngcheck --dump FILE   the forty decoded texts of a pack that loads
+//   lngcheck [--fit] FILE...     one line per file: "FILE: ok" or "FILE: line N: reason";
+//                                warnings on standard error
+//   lngcheck --dump [--raw] FILE the forty decoded texts of a pack that loads
 //
-// Exit status: 0 all packs load, 1 one does not, 2 bad usage or a file that
-// cannot be opened or read.
-#include "Unit_LanguagePack.h"
+// --fit (Windows build only) also measures the texts on the installer's
+// windows. Exit status: 0 all packs load, 1 one does not (or its licence
+// choices look alike), 2 bad usage or a file that cannot be opened or read.
+#include "LineReader.h"
+#include "PackCheck.h"
+#include "TerminalText.h"
 
+#ifdef _WIN32
+#include "Fit.h"
+#endif
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
 namespace {
 
-enum ExitCode { Passed = 0, Failed = 1, Trouble = 2 };
-
 int Usage()
 {
-    std::fprintf(stderr, "usage: lngcheck FILE...\n       lngcheck --dump FILE\n");
-    return Trouble;
+    std::fprintf(stderr, "usage: lngcheck [--fit] FILE...\n       lngcheck --dump [--raw] FILE\n");
+    return CheckTrouble;
 }
 
 // A text as one printable line: \\ for a backslash, \r and \n, \xHH for the
@@ -44,77 +53,103 @@ std::string Printable(const std::string& Text)
     return Out;
 }
 
-// The texts that the installer fills in, and what each must hold.
-void WarnMissingPlaceholders(const char* File, const TLanguagePack& Pack)
+struct TOptions {
+    bool Dump = false, Raw = false, Fit = false;
+    std::vector<const char*> Files;
+};
+
+// Checks one file, prints its line and its warnings; returns its status.
+TCheckStatus Check(const char* File, const TOptions& Options, TLanguagePack& Pack)
 {
-    struct Need {
-        const std::string TLanguagePack::*Text;
-        const char* Name;
-        const char* Placeholder;
-    };
-    const Need Needs[] = {
-        {&TLanguagePack::WelcomeText, "WelcomeText", "%v%"},
-        {&TLanguagePack::DiskText, "DiskText", "%dn%"},
-        {&TLanguagePack::OverwriteText, "OverwriteText", "%f%"},
-    };
-    for (const Need& N : Needs)
-        if ((Pack.*N.Text).find(N.Placeholder) == std::string::npos)
-            std::fprintf(stderr, "%s: warning: %s lacks %s\n", File, N.Name, N.Placeholder);
+    FileSource In;
+    if (!In.Open(File)) {
+        std::printf("%s: the file cannot be opened\n", File);
+        return CheckTrouble;
+    }
+    std::string Bytes;
+    try {
+        char Chunk[64 * 1024];
+        while (std::size_t Count = In.Read(Chunk, sizeof Chunk))
+            Bytes.append(Chunk, Count);
+    } catch (const ReadError&) {
+        std::printf("%s: the file cannot be read\n", File);
+        return CheckTrouble;
+    }
+    TPackReport Report = CheckPack(Bytes, Pack);
+#ifdef _WIN32
+    try {
+        if (Options.Fit && Report.Status == CheckPassed)
+            CheckFit(Pack, Report);
+    } catch (const std::exception& Error) {
+        std::printf("%s: the texts cannot be measured: %s\n", File, Error.what());
+        return CheckTrouble;
+    }
+#endif
+    if (Report.Status != CheckPassed || !Options.Dump)
+        std::printf("%s: %s\n", File, Report.Verdict.c_str());
+    for (const std::string& Warning : Report.Warnings)
+        std::fprintf(stderr, "%s: warning: %s\n", File, Warning.c_str());
+    return Report.Status;
 }
 
-// Checks one file and prints its line; returns its exit code.
-int Check(const char* File, TLanguagePack& Pack)
+int Dump(const TLanguagePack& Pack, bool Raw)
 {
-    TPackProblem Problem;
-    if (Pack.LoadFile(File, &Problem)) {
-        WarnMissingPlaceholders(File, Pack);
-        return Passed;
+    const TTerminalText Terminal = TTerminalText::OfThisTerminal();
+    if (!Raw)
+        std::fprintf(stderr, "lngcheck: the texts are shown in %s, converted from the pack's Windows-1252 "
+                             "(--raw shows its bytes)\n", Terminal.Name().c_str());
+    for (int Number = 1; Number <= TLanguagePack::SlotCount; ++Number) {
+        std::string Line = std::string(Number < 10 ? "0" : "") + std::to_string(Number) + " " +
+                           TLanguagePack::SlotName(Number) + "=" + Printable(Pack.Slot(Number)) + "\n";
+        if (Raw)
+            std::fputs(Line.c_str(), stdout);
+        else
+            Terminal.Write(Line);
     }
-    if (Problem.Line == 0) {
-        std::printf("%s: %s\n", File, Problem.Reason.c_str());
-        return Trouble;
-    }
-    std::printf("%s: line %d: %s\n", File, Problem.Line, Problem.Reason.c_str());
-    return Failed;
+    return CheckPassed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<const char*> Files;
-    bool Dump = false;
-    bool Options = true;
+    TOptions Options;
+    bool TakeOptions = true;
     for (int I = 1; I < argc; ++I) {
-        if (Options && std::strcmp(argv[I], "--") == 0)
-            Options = false;
-        else if (Options && std::strcmp(argv[I], "--dump") == 0)
-            Dump = true;
-        else if (Options && argv[I][0] == '-' && argv[I][1] != '\0')
+        const char* Arg = argv[I];
+        if (TakeOptions && std::strcmp(Arg, "--") == 0)
+            TakeOptions = false;
+        else if (TakeOptions && std::strcmp(Arg, "--dump") == 0)
+            Options.Dump = true;
+        else if (TakeOptions && std::strcmp(Arg, "--raw") == 0)
+            Options.Raw = true;
+        else if (TakeOptions && std::strcmp(Arg, "--fit") == 0)
+            Options.Fit = true;
+        else if (TakeOptions && Arg[0] == '-' && Arg[1] != '\0')
             return Usage();
         else
-            Files.push_back(argv[I]);
+            Options.Files.push_back(Arg);
     }
-    if (Files.empty() || (Dump && Files.size() != 1))
+    if (Options.Files.empty() || (Options.Dump && (Options.Files.size() != 1 || Options.Fit)) ||
+        (Options.Raw && !Options.Dump))
         return Usage();
-
-    if (Dump) {
-        TLanguagePack Pack;
-        int Code = Check(Files[0], Pack);
-        if (Code != Passed)
-            return Code;
-        for (int Number = 1; Number <= TLanguagePack::SlotCount; ++Number)
-            std::printf("%02d %s=%s\n", Number, TLanguagePack::SlotName(Number), Printable(Pack.Slot(Number)).c_str());
-        return Passed;
+#ifndef _WIN32
+    if (Options.Fit) {
+        std::fprintf(stderr, "lngcheck: --fit measures texts with the installer's fonts and needs the Windows "
+                             "build, lngcheck.exe (under Wine: build/win32/tools/lngcheck/lngcheck.exe)\n");
+        return CheckTrouble;
     }
+#endif
 
-    int Worst = Passed;
-    for (const char* File : Files) {
+    if (Options.Dump) {
         TLanguagePack Pack;
-        int Code = Check(File, Pack);
-        if (Code == Passed)
-            std::printf("%s: ok\n", File);
-        Worst = std::max(Worst, Code);
+        TCheckStatus Status = Check(Options.Files[0], Options, Pack);
+        return Status == CheckPassed ? Dump(Pack, Options.Raw) : Status;
+    }
+    int Worst = CheckPassed;
+    for (const char* File : Options.Files) {
+        TLanguagePack Pack;
+        Worst = std::max<int>(Worst, Check(File, Options, Pack));
     }
     return Worst;
 }

@@ -47,23 +47,6 @@ private:
     TChecksum Sum;
 };
 
-std::string ReadSmallFile(FileSystem& Files, const std::string& Path, std::size_t Most)
-{
-    std::unique_ptr<FileReader> File = Files.OpenRead(Path);
-    if (File->Size() > static_cast<std::int64_t>(Most))
-        throw FileError("Could not read", Path, "it is larger than " + std::to_string(Most) + " bytes");
-    std::string Text(static_cast<std::size_t>(File->Size()), '\0');
-    std::size_t Got = 0;
-    while (Got < Text.size()) {
-        std::size_t N = File->Read(Text.data() + Got, Text.size() - Got);
-        if (N == 0)
-            break;
-        Got += N;
-    }
-    Text.resize(Got);
-    return Text;
-}
-
 std::string ChecksumOfFile(FileSystem& Files, const std::string& Path)
 {
     std::unique_ptr<FileReader> File = Files.OpenRead(Path);
@@ -79,17 +62,18 @@ std::string ChecksumOfFile(FileSystem& Files, const std::string& Path)
 TChecksumCheck CheckVolumeSums(FileSystem& Files, const std::string& Dir, const std::vector<int>& Volumes)
 {
     TChecksumCheck Check;
-    const std::string ListPath = CombinePath(Dir, ChecksumListName);
-    if (!Files.FileExists(ListPath))
-        return Check;
-    Check.Listed = true;
-    std::map<std::string, std::string> Listed;
+    std::optional<std::map<std::string, std::string>> Read;
     try {
-        Listed = ParseChecksumList(ReadSmallFile(Files, ListPath, MaxListSize));
-    } catch (const ChecksumListError& Error) {
-        Check.Problems.push_back(ChecksumListName + ": " + Error.what());
+        Read = ReadChecksumList(Files, Dir);
+    } catch (const FileError& Error) {
+        Check.Listed = true;
+        Check.Problems.push_back(Error.what());
         return Check;
     }
+    if (!Read)
+        return Check;
+    Check.Listed = true;
+    std::map<std::string, std::string>& Listed = *Read;
     for (int Number : Volumes) {
         const std::string Name = VolumeFileName(Number);
         auto Entry = Listed.find(Name);
@@ -174,7 +158,7 @@ TChainResult ReadBack(Files& Reading, const std::string& Dir)
     NoQuestions Questions;
     TDataFileOutput Output(Reading, Questions, "");
     // Names are taken as stored: the target directory is empty.
-    return ExtractChain(Dir, Log, "", Output, INT32_MAX, true);
+    return ExtractChain(Dir, Log, "", Output, INT32_MAX);
 }
 
 class Comparer : public ReadBackFiles {

@@ -1,0 +1,146 @@
+// The real Setup.exe on media that are not what they should be, and on an
+// installation directory that holds files already. Each test runs in a
+// Wine prefix of its own (one ctest per test).
+#include "ControlIds.h"
+#include "Driver.h"
+#include "FileChecks.h"
+#include "InstallMedium.h"
+#include "TempDir.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+using namespace Driver;
+namespace Id = MainFormId;
+namespace fs = std::filesystem;
+
+std::optional<std::string> RegistryString(HKEY Root, const std::string& Key, const std::string& Name)
+{
+    char Value[1024] = {};
+    DWORD Size = sizeof Value - 1;
+    if (RegGetValueA(Root, Key.c_str(), Name.empty() ? nullptr : Name.c_str(), RRF_RT_REG_SZ, nullptr, Value,
+                     &Size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::string(Value);
+}
+
+// Where Setup installs on a machine without a previous installation.
+std::string DefaultDirectory()
+{
+    auto ProgramFiles =
+        RegistryString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir");
+    return ProgramFiles.value_or("C:\\Program Files") + "\\Lexovant";
+}
+
+// Setup.exe from the medium's folder, walked with the defaults to the
+// confirmation page and on into the installation.
+class TSetupRun {
+public:
+    explicit TSetupRun(const TInstallMedium& Medium) : Setup(Medium.SetupExe(), {}, Medium.Dir())
+    {
+        Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
+    }
+    HWND Item(int Id) const { return Control(Main, Id); }
+    bool Shows(int Panel, int Milliseconds) const
+    {
+        return WaitUntil([&] { return IsShown(Item(Panel)); }, Milliseconds);
+    }
+    TProgram& Program() { return Setup; }
+
+    void Install()
+    {
+        ASSERT_NE(Main, nullptr);
+        HWND Box = Item(Id::LanguageBox);
+        RECT Entry{};
+        SendMessageA(Box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&Entry));
+        MouseDown(Box, 20, (Entry.top + Entry.bottom) / 2);
+        MouseUp(Box, 20, (Entry.top + Entry.bottom) / 2);
+        ASSERT_TRUE(Shows(Id::WelcomePanel, 10000));
+        ASSERT_TRUE(Click(Item(Id::NextButton)));
+        ASSERT_TRUE(Shows(Id::LicencePanel, 10000));
+        ASSERT_TRUE(Click(Item(Id::AgreeRadio)));
+        ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Item(Id::NextButton)); }, 5000));
+        for (int Panel : {Id::InstallDirPanel, Id::ProgFolderPanel, Id::ConfirmPanel}) {
+            ASSERT_TRUE(Click(Item(Id::NextButton)));
+            ASSERT_TRUE(Shows(Panel, 10000)) << Panel;
+        }
+        ASSERT_TRUE(Click(Item(Id::NextButton)));
+    }
+
+private:
+    TProgram Setup;
+    HWND Main = nullptr;
+};
+
+const std::string Dir = DefaultDirectory();
+
+// The first volume's total size says 50 bytes where the files hold
+// thousands: the extraction would stop inside the first file and end as a
+// success, leaving a file cut short and an entry without its stamp.
+TEST(DamagedMedium, ATotalSizeTooSmallIsADamagedVolumeAndNoFinishedPage)
+{
+    TInstallMedium Medium;
+    {
+        std::fstream Volume(Medium.Dir() + "\\Setup.d01", std::ios::binary | std::ios::in | std::ios::out);
+        const char Fifty[4] = {50, 0, 0, 0};
+        Volume.write(Fifty, 4);
+        ASSERT_TRUE(Volume.good());
+    }
+    TSetupRun Run(Medium);
+    Run.Install();
+    auto Error = WaitForMessageBox(Run.Program().ProcessId(), 60000);
+    ASSERT_TRUE(Error) << "an error box";
+    EXPECT_EQ(Error->Caption, "Setup");
+    EXPECT_EQ(Error->Text.rfind("Damaged volume Setup.d01: the total size ends ", 0), 0u) << Error->Text;
+    EXPECT_FALSE(IsShown(Run.Item(Id::FinishPanel)));
+    ASSERT_TRUE(Answer(*Error, "OK"));
+    // The dialog ended without OK: Setup ends at once, as after Exit.
+    ASSERT_TRUE(Run.Program().WaitForExit(30000)) << "Setup ends without the finished page";
+
+    const std::string First = Medium.Files().front();
+    EXPECT_LT(fs::file_size(Dir + "\\" + First), fs::file_size(Medium.Source(First)));
+    for (const char* Pack : {"English.lng", "Nederlands.lng"})
+        EXPECT_FALSE(Exists(Dir + "\\" + Pack)) << Pack;
+    EXPECT_FALSE(Exists(ProgramsFolder() + "\\Lexovant"));
+    EXPECT_FALSE(RegistryString(HKEY_LOCAL_MACHINE,
+                                "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lexovant", "UninstallString"));
+}
+
+// Yes to all at the extraction's first prompt answers the packs' prompts
+// as well: the packs already in the directory are replaced unasked.
+TEST(ExistingFiles, YesToAllDuringExtractionReplacesThePacksUnasked)
+{
+    TInstallMedium Medium;
+    const std::string First = Medium.Files().front();
+    WriteWholeFile(Dir + "\\" + First, "old product file");
+    WriteWholeFile(Dir + "\\English.lng", "old English");
+    WriteWholeFile(Dir + "\\Nederlands.lng", "old Dutch");
+    TSetupRun Run(Medium);
+    Run.Install();
+
+    const std::string Name = fs::path(First).filename().string();
+    const std::string Question = "The file \"" + Name + "\" already exists.\r\nDo you want to replace it?";
+    HWND Prompt = WaitForWindow(Run.Program().ProcessId(), "Replace file", 30000);
+    ASSERT_NE(Prompt, nullptr) << "the overwrite prompt for " << Name;
+    HWND Label = Control(Prompt, OverwriteFormId::OverwriteLabel);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(Prompt) && Text(Label) == Question; }, 30000)) << Text(Label);
+    ASSERT_TRUE(Click(Control(Prompt, OverwriteFormId::YesToAllButton)));
+
+    // A prompt for a pack would hold the run before the finished page.
+    ASSERT_TRUE(Run.Shows(Id::FinishPanel, 60000)) << "the finished page";
+    EXPECT_FALSE(IsWindowVisible(Prompt)) << Text(Label);
+    EXPECT_EQ(ReadWholeFile(Dir + "\\English.lng"), TSetupFolder::PackBytes("English"));
+    EXPECT_EQ(ReadWholeFile(Dir + "\\Nederlands.lng"), TSetupFolder::PackBytes("Nederlands"));
+    EXPECT_EQ(ReadWholeFile(Dir + "\\" + First), ReadWholeFile(Medium.Source(First)));
+    ASSERT_TRUE(Click(Run.Item(Id::FinishButton)));
+    EXPECT_TRUE(Run.Program().WaitForExit(10000));
+}
+
+}  // namespace
