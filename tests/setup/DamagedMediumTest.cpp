@@ -98,7 +98,8 @@ TEST(DamagedMedium, ATotalSizeTooSmallIsADamagedVolumeAndNoFinishedPage)
     auto Error = WaitForMessageBox(Run.Program().ProcessId(), 60000);
     ASSERT_TRUE(Error) << "an error box";
     EXPECT_EQ(Error->Caption, "Setup");
-    EXPECT_EQ(Error->Text.rfind("Damaged volume Setup.d01: the total size ends ", 0), 0u) << Error->Text;
+    EXPECT_EQ(Error->Text.rfind("Damaged volume " + Medium.Dir() + "\\Setup.d01: the total size ends ", 0), 0u)
+        << Error->Text;
     EXPECT_FALSE(IsShown(Run.Item(Id::FinishPanel)));
     ASSERT_TRUE(Answer(*Error, "OK"));
     // The dialog ended without OK: Setup ends at once, as after Exit.
