@@ -3,6 +3,8 @@
 #include "EntryName.h"
 #include "FileStamp.h"
 #include "FindFile.h"
+#include "LinkGuard.h"
+#include "LinkTarget.h"
 #include "LineReader.h"
 #include "LogReaders.h"
 #include "NativeFileSystem.h"
@@ -32,12 +34,6 @@ TLogSections ReadOldLog(const std::string& Path)
     return ReadLogSections(Source);
 }
 
-bool IsReparsePoint(const std::string& Path)
-{
-    DWORD Attributes = GetFileAttributesA(Path.c_str());
-    return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-}
-
 // "C:\..." or "\\server\share...": a relative directory would make the
 // removal work in whatever the current directory is.
 bool IsAbsolute(const std::string& Path)
@@ -51,17 +47,6 @@ bool IsAbsolute(const std::string& Path)
 bool StaysInside(const std::string& Relative)
 {
     return Relative.empty() || !UnsafeNameReason(Relative);
-}
-
-// True when one of the directories between Base and the file Relative is a
-// junction or symbolic link, or the file itself is one.
-bool CrossesReparsePoint(const std::string& Base, const std::string& Relative)
-{
-    for (std::string::size_type Cut = Relative.find('\\'); Cut != std::string::npos;
-         Cut = Relative.find('\\', Cut + 1))
-        if (IsReparsePoint(CombinePath(Base, Relative.substr(0, Cut))))
-            return true;
-    return IsReparsePoint(CombinePath(Base, Relative));
 }
 
 // The writer packed the local time that the file had when it was new. Local
@@ -102,11 +87,15 @@ bool ShouldDelete(const std::string& Path, bool Stamped, const TLogEntry& Entry)
 void RemoveSection(const std::string& Base, const std::string& Prefix, const std::vector<TLogEntry>& Entries,
                    bool Stamped)
 {
+    // An entry whose way passes through a junction or symbolic link, or
+    // that is one, is left alone: deleting through it would reach outside.
+    NativeFileSystem Files;
+    TLinkGuard Links(Files, Base);
     for (const TLogEntry& Entry : Entries) {
         if (UnsafeNameReason(Entry.Name))
             continue;
         std::string Relative = CombinePath(Prefix, Entry.Name);
-        if (CrossesReparsePoint(Base, Relative))
+        if (Links.FirstLink(Relative, true))
             continue;
         std::string Path = CombinePath(Base, Relative);
         if (ShouldDelete(Path, Stamped, Entry))
@@ -152,7 +141,7 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
         DeleteCommandKey(Reg, "\\Lexovant.Wordlist\\Shell\\Open\\command");
         DeleteKeyIfEmpty(Reg, "\\Lexovant.Wordlist\\Shell\\Open");
     }
-    if (!IsAbsolute(PrevInstallDir) || IsReparsePoint(PrevInstallDir))
+    if (!IsAbsolute(PrevInstallDir) || LinkTarget(PrevInstallDir))
         return;
     const std::string Programs = GetProgramsFolder(Owner);
     const std::string LogPath = CombinePath(PrevInstallDir, "Install.log");

@@ -1,0 +1,196 @@
+// Setup.exe among links that someone without administrator rights could
+// have planted: a link in the installation directory, an installation
+// directory that is itself a link, and links under the Start-menu Programs
+// folder that lead back up. The links are host symbolic links, made with
+// the host's ln through Wine; Wine shows them as plain directories and
+// files. Each test runs in a Wine prefix of its own (one ctest per test).
+#include "ControlIds.h"
+#include "Driver.h"
+#include "FileChecks.h"
+#include "InstallMedium.h"
+#include "TempDir.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Driver;
+namespace Id = MainFormId;
+
+const std::string DirError = "This directory cannot be created. Please check the name, or choose a different one.";
+
+// The host's name of a path, through Wine's own export.
+std::string UnixPath(const std::string& Path)
+{
+    using TToUnix = char*(CDECL*)(const WCHAR*);
+    auto ToUnix = reinterpret_cast<TToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
+    if (!ToUnix)
+        return {};
+    std::wstring Wide(Path.begin(), Path.end());
+    char* Unix = ToUnix(Wide.c_str());
+    std::string Result = Unix ? Unix : "";
+    HeapFree(GetProcessHeap(), 0, Unix);
+    return Result;
+}
+
+// Starts a host program: Wine starts Unix programs too, though it cannot
+// wait for them, so the caller waits for what the program makes.
+void StartOnHost(const std::string& CommandLine)
+{
+    STARTUPINFOA Start{};
+    Start.cb = sizeof Start;
+    PROCESS_INFORMATION Process{};
+    std::string Line = CommandLine;
+    ASSERT_TRUE(CreateProcessA(nullptr, Line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Start, &Process))
+        << CommandLine;
+    CloseHandle(Process.hThread);
+    CloseHandle(Process.hProcess);
+}
+
+// A host symbolic link Link leading to Target: a Windows path, or a
+// relative one such as "." kept as it is.
+void MakeHostLink(const std::string& Link, const std::string& Target)
+{
+    const bool Absolute = Target.size() > 2 && Target[1] == ':';
+    const std::string HostTarget = Absolute ? UnixPath(Target) : Target;
+    const std::string HostLink = UnixPath(Link);
+    ASSERT_FALSE(HostLink.empty() || HostTarget.empty()) << "not under Wine";
+    StartOnHost("Z:\\bin\\ln -s \"" + HostTarget + "\" \"" + HostLink + "\"");
+    ASSERT_TRUE(WaitUntil([&] { return Exists(Link); }, 30000)) << "the link " << Link << " to " << Target;
+}
+
+// The names in Dir, "." and ".." left out.
+std::vector<std::string> Listing(const std::string& Dir)
+{
+    std::vector<std::string> Names;
+    WIN32_FIND_DATAA Entry;
+    HANDLE Search = FindFirstFileA((Dir + "\\*").c_str(), &Entry);
+    if (Search == INVALID_HANDLE_VALUE)
+        return {"<cannot list " + Dir + ">"};
+    do
+        if (std::string(Entry.cFileName) != "." && std::string(Entry.cFileName) != "..")
+            Names.push_back(Entry.cFileName);
+    while (FindNextFileA(Search, &Entry));
+    FindClose(Search);
+    return Names;
+}
+
+// One run of Setup.exe, walked page by page.
+class TSetupRun {
+public:
+    TSetupRun(const std::string& SetupExe, const std::string& Dir) : Setup(SetupExe, {}, Dir)
+    {
+        Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
+    }
+
+    HWND Item(int Id) const { return Control(Main, Id); }
+    bool Shows(int Panel, int Milliseconds = 10000) const
+    {
+        return WaitUntil([&] { return IsShown(Item(Panel)); }, Milliseconds);
+    }
+    DWORD Process() const { return Setup.ProcessId(); }
+    TProgram& Program() { return Setup; }
+    // Whether the wizard's thread takes messages.
+    bool Answers() const
+    {
+        DWORD_PTR Result;
+        return SendMessageTimeoutA(Main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &Result) != 0;
+    }
+
+    // English (from the list, when there is one), the licence accepted:
+    // ends on the directory page.
+    void ToDirectoryPage()
+    {
+        ASSERT_NE(Main, nullptr);
+        HWND Box = Item(Id::LanguageBox);
+        if (IsShown(Item(Id::LanguagePanel))) {
+            RECT Entry{};
+            SendMessageA(Box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&Entry));
+            MouseDown(Box, 20, (Entry.top + Entry.bottom) / 2);
+            MouseUp(Box, 20, (Entry.top + Entry.bottom) / 2);
+        }
+        ASSERT_TRUE(Shows(Id::WelcomePanel));
+        ASSERT_TRUE(Click(Item(Id::NextButton)));
+        ASSERT_TRUE(Shows(Id::LicencePanel));
+        ASSERT_TRUE(Click(Item(Id::AgreeRadio)));
+        ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Item(Id::NextButton)); }, 5000));
+        ASSERT_TRUE(Click(Item(Id::NextButton)));
+        ASSERT_TRUE(Shows(Id::InstallDirPanel));
+    }
+    // The directory typed, the default program folder: ends on the
+    // confirmation page.
+    void ToConfirmation(const std::string& InstallDir)
+    {
+        ToDirectoryPage();
+        SetWindowTextA(Item(Id::InstallDirEdit), InstallDir.c_str());
+        ASSERT_TRUE(Click(Item(Id::NextButton)));
+        ASSERT_TRUE(Shows(Id::ProgFolderPanel));
+        ASSERT_TRUE(Click(Item(Id::NextButton)));
+        ASSERT_TRUE(Shows(Id::ConfirmPanel));
+    }
+    void Install() { ASSERT_TRUE(Click(Item(Id::NextButton))); }
+
+private:
+    TProgram Setup;
+    HWND Main = nullptr;
+};
+
+// A link in the installation directory, where a file or directory of the
+// product goes, leading to a folder outside it.
+struct TPlantedLink {
+    const char* Case;
+    bool Directory;  // a directory of the product, or a file
+};
+constexpr TPlantedLink PlantedLinks[] = {{"DirectoryLink", true}, {"FileLink", false}};
+
+TEST(LinkSafety, TheExtractionStopsAtALinkInTheDirectoryAndWritesNothingThroughIt)
+{
+    TInstallMedium Medium;
+    const std::vector<std::string>& Files = Medium.Files();
+    auto InDirectory = std::find_if(Files.begin(), Files.end(), [](auto& Name) { return Name.find('\\') != Name.npos; });
+    auto Plain = std::find_if(Files.begin(), Files.end(), [](auto& Name) { return Name.find('\\') == Name.npos; });
+    ASSERT_NE(InDirectory, Files.end());
+    ASSERT_NE(Plain, Files.end());
+
+    for (const TPlantedLink& Planted : PlantedLinks) {
+        SCOPED_TRACE(Planted.Case);
+        const std::string Dir = std::string("C:\\Planted\\") + Planted.Case;
+        const std::string Outside = std::string("C:\\Outside\\") + Planted.Case;
+        ASSERT_TRUE(SHCreateDirectoryExA(nullptr, Dir.c_str(), nullptr) == ERROR_SUCCESS);
+        ASSERT_TRUE(SHCreateDirectoryExA(nullptr, Outside.c_str(), nullptr) == ERROR_SUCCESS);
+        std::string Link, Victim;
+        if (Planted.Directory) {
+            Link = Dir + "\\" + InDirectory->substr(0, InDirectory->find('\\'));
+            MakeHostLink(Link, Outside);
+        } else {
+            Link = Dir + "\\" + *Plain;
+            Victim = Outside + "\\Victim.txt";
+            WriteWholeFile(Victim, "the user's own");
+            MakeHostLink(Link, Victim);
+        }
+
+        TSetupRun Run(Medium.SetupExe(), Medium.Dir());
+        Run.ToConfirmation(Dir);
+        Run.Install();
+        // The link is an error of the step that met it: the error box names
+        // it, and the progress dialog ends the run.
+        auto Error = WaitForMessageBox(Run.Process(), 30000);
+        ASSERT_TRUE(Error) << "an error box, not a prompt or the finished page";
+        EXPECT_EQ(Error->Caption, "Setup");
+        EXPECT_NE(Error->Text.find("Will not write through the link " + Link + ":"), std::string::npos) << Error->Text;
+        ASSERT_TRUE(Answer(*Error, "OK"));
+        EXPECT_TRUE(Run.Program().WaitForExit(30000));
+
+        if (Planted.Directory)
+            EXPECT_EQ(Listing(Outside), std::vector<std::string>{}) << "nothing written through the link";
+        else
+            EXPECT_EQ(ReadWholeFile(Victim), "the user's own");
+    }
+}
+
+}  // namespace
