@@ -3,6 +3,7 @@
 #include "DirectoryPath.h"
 #include "FindFile.h"
 #include "FolderPaths.h"
+#include "LinkTarget.h"
 #include "Main.h"
 #include "ShellApi.h"
 #include "ShellFolders.h"
@@ -35,8 +36,10 @@ bool MakeDirectory(const std::string& Dir)
 
 bool TMainForm::FolderCheck(const std::string& Path)
 {
+    // A directory that is a junction or symbolic link, which whoever made
+    // it can point anywhere, is no place to install into.
     if (DirectoryExists(Path))
-        return true;
+        return !LinkTarget(Path);
     // Made absolute first: a ".." in the path would otherwise have the undo
     // below remove a directory that was there before. A trailing backslash
     // names the directory before it.

@@ -193,4 +193,29 @@ TEST(LinkSafety, TheExtractionStopsAtALinkInTheDirectoryAndWritesNothingThroughI
     }
 }
 
+TEST(LinkSafety, TheFolderCheckRefusesADirectoryThatIsALink)
+{
+    TSetupFolder Folder{{"English"}};
+    const std::string Outside = "C:\\Outside\\Target", Link = "C:\\Planted\\Lexovant";
+    ASSERT_TRUE(SHCreateDirectoryExA(nullptr, Outside.c_str(), nullptr) == ERROR_SUCCESS);
+    ASSERT_TRUE(CreateDirectoryA("C:\\Planted", nullptr));
+    MakeHostLink(Link, Outside);
+
+    TSetupRun Run(Folder.SetupExe(), Folder.Path());
+    Run.ToDirectoryPage();
+    SetWindowTextA(Run.Item(Id::InstallDirEdit), Link.c_str());
+    ASSERT_TRUE(Click(Run.Item(Id::NextButton)));
+    auto Box = WaitForMessageBox(Run.Process());
+    ASSERT_TRUE(Box) << "the page must not pass";
+    EXPECT_EQ(Box->Text, DirError);
+    ASSERT_TRUE(Answer(*Box, "OK"));
+    EXPECT_TRUE(Run.Shows(Id::InstallDirPanel));
+    EXPECT_FALSE(IsShown(Run.Item(Id::ProgFolderPanel)));
+
+    // The directory the link leads to, typed as it is, passes.
+    SetWindowTextA(Run.Item(Id::InstallDirEdit), Outside.c_str());
+    ASSERT_TRUE(Click(Run.Item(Id::NextButton)));
+    EXPECT_TRUE(Run.Shows(Id::ProgFolderPanel));
+}
+
 }  // namespace
