@@ -100,13 +100,14 @@ void TMainForm::FillProgFoldersTree()
 void TMainForm::AddSubFolders(HTREEITEM Node, const std::string& Path)
 {
     // The names are sorted before they are added, so every level of the
-    // tree comes out in order.
+    // tree comes out in order. Links are passed over: one that leads back
+    // up would have the tree read the same folders without end.
     std::vector<std::string> Names;
     for (FindFile Search(CombinePath(Path, "*.*")); Search.Found(); Search.Next()) {
         const WIN32_FIND_DATAA& Entry = Search.Data();
         std::string Name = Entry.cFileName;
         if (Search.IsDirectory() && !(Entry.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) &&
-            Name != "." && Name != "..")
+            Name != "." && Name != ".." && !LinkTarget(CombinePath(Path, Name)))
             Names.push_back(Name);
     }
     std::stable_sort(Names.begin(), Names.end(), SortsBefore);

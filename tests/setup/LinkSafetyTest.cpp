@@ -218,4 +218,45 @@ TEST(LinkSafety, TheFolderCheckRefusesADirectoryThatIsALink)
     EXPECT_TRUE(Run.Shows(Id::ProgFolderPanel));
 }
 
+TEST(LinkSafety, LinksUnderProgramsThatLeadBackUpLeaveTheFolderTreeFinite)
+{
+    TSetupFolder Folder{{"English"}};
+    const std::string Programs = ProgramsFolder();
+    ASSERT_TRUE(CreateDirectoryA((Programs + "\\Real").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((Programs + "\\Real\\Below").c_str(), nullptr));
+    MakeHostLink(Programs + "\\a", ".");
+    MakeHostLink(Programs + "\\b", ".");
+    MakeHostLink(Programs + "\\Real\\Up", "..");
+
+    TSetupRun Run(Folder.SetupExe(), Folder.Path());
+    Run.ToDirectoryPage();
+    SetWindowTextA(Run.Item(Id::InstallDirEdit), "C:\\Lexovant");
+    ASSERT_TRUE(Click(Run.Item(Id::NextButton)));
+    ASSERT_TRUE(Run.Shows(Id::ProgFolderPanel, 30000)) << "the program-folder page, with its tree";
+    EXPECT_TRUE(Run.Answers());
+
+    // The real folders are there, the links are not.
+    HWND Tree = Run.Item(Id::ProgFoldersTree);
+    std::vector<std::string> Top;
+    HTREEITEM Real = nullptr;
+    for (HTREEITEM Child = TreeChild(Tree, TreeChild(Tree, nullptr)); Child; Child = TreeNext(Tree, Child)) {
+        TreeSelect(Tree, Child);
+        Top.push_back(Text(Run.Item(Id::ProgFolderEdit)));
+        if (Top.back() == "Real")
+            Real = Child;
+    }
+    EXPECT_EQ(std::count(Top.begin(), Top.end(), "a") + std::count(Top.begin(), Top.end(), "b"), 0);
+    ASSERT_NE(Real, nullptr);
+    std::vector<std::string> BelowReal;
+    for (HTREEITEM Child = TreeChild(Tree, Real); Child; Child = TreeNext(Tree, Child)) {
+        TreeSelect(Tree, Child);
+        BelowReal.push_back(Text(Run.Item(Id::ProgFolderEdit)));
+    }
+    EXPECT_EQ(BelowReal, std::vector<std::string>{"Real\\Below"});
+
+    // The page goes on as usual.
+    ASSERT_TRUE(Click(Run.Item(Id::NextButton)));
+    EXPECT_TRUE(Run.Shows(Id::ConfirmPanel));
+}
+
 }  // namespace
