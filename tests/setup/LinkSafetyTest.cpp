@@ -1,12 +1,12 @@
 // Setup.exe among links that someone without administrator rights could
 // have planted: a link in the installation directory, an installation
 // directory that is itself a link, and links under the Start-menu Programs
-// folder that lead back up. The links are host symbolic links, made with
-// the host's ln through Wine; Wine shows them as plain directories and
-// files. Each test runs in a Wine prefix of its own (one ctest per test).
+// folder that lead back up. The links are host symbolic links (HostLink.h).
+// Each test runs in a Wine prefix of its own (one ctest per test).
 #include "ControlIds.h"
 #include "Driver.h"
 #include "FileChecks.h"
+#include "HostLink.h"
 #include "InstallMedium.h"
 #include "TempDir.h"
 
@@ -22,47 +22,6 @@ using namespace Driver;
 namespace Id = MainFormId;
 
 const std::string DirError = "This directory cannot be created. Please check the name, or choose a different one.";
-
-// The host's name of a path, through Wine's own export.
-std::string UnixPath(const std::string& Path)
-{
-    using TToUnix = char*(CDECL*)(const WCHAR*);
-    auto ToUnix = reinterpret_cast<TToUnix>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
-    if (!ToUnix)
-        return {};
-    std::wstring Wide(Path.begin(), Path.end());
-    char* Unix = ToUnix(Wide.c_str());
-    std::string Result = Unix ? Unix : "";
-    HeapFree(GetProcessHeap(), 0, Unix);
-    return Result;
-}
-
-// Starts a host program: Wine starts Unix programs too, though it cannot
-// wait for them, so the caller waits for what the program makes.
-void StartOnHost(const std::string& CommandLine)
-{
-    STARTUPINFOA Start{};
-    Start.cb = sizeof Start;
-    PROCESS_INFORMATION Process{};
-    std::string Line = CommandLine;
-    ASSERT_TRUE(CreateProcessA(nullptr, Line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Start, &Process))
-        << CommandLine;
-    CloseHandle(Process.hThread);
-    CloseHandle(Process.hProcess);
-}
-
-// A host symbolic link Link leading to Target: a Windows path, or a
-// relative one such as "." kept as it is.
-void MakeHostLink(const std::string& Link, const std::string& Target)
-{
-    const bool Absolute = Target.size() > 2 && Target[1] == ':';
-    const std::string HostTarget = Absolute ? UnixPath(Target) : Target;
-    const std::string HostLink = UnixPath(Link);
-    ASSERT_FALSE(HostLink.empty() || HostTarget.empty()) << "not under Wine";
-    StartOnHost("Z:\\bin\\ln -s \"" + HostTarget + "\" \"" + HostLink + "\"");
-    ASSERT_TRUE(WaitUntil([&] { return Exists(Link); }, 30000)) << "the link " << Link << " to " << Target;
-}
 
 // The names in Dir, "." and ".." left out.
 std::vector<std::string> Listing(const std::string& Dir)
