@@ -68,6 +68,12 @@ std::optional<std::string> LinkTarget(const std::string& Path)
         DWORD Attributes = GetFileAttributesA(Full.c_str());
         if (Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_REPARSE_POINT))
             return std::string();
+        // Wine shows such a host link as no entry at all; only its
+        // directory search tells that the name is taken, by finding no
+        // more entries where a free name finds no file.
+        FindFile Self(Full);
+        if (!Self.Found() && GetLastError() == ERROR_NO_MORE_FILES)
+            return std::string();
         return std::nullopt;
     }
     // The parent is compared by what it reaches too, so that links above

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #ifdef _WIN32
@@ -18,16 +19,21 @@
 
 namespace {
 
+// The system's own spelling of a path with "\\" between levels.
+std::string NativePath(std::string Path)
+{
+#ifndef _WIN32
+    std::replace(Path.begin(), Path.end(), '\\', '/');
+#endif
+    return Path;
+}
+
 void MakeLink(const std::string& Link, const std::string& Target)
 {
 #ifdef _WIN32
     MakeHostLink(Link, Target);
 #else
-    auto Host = [](std::string Path) {
-        std::replace(Path.begin(), Path.end(), '\\', '/');
-        return Path;
-    };
-    std::filesystem::create_symlink(Host(Target), Host(Link));
+    std::filesystem::create_symlink(NativePath(Target), NativePath(Link));
 #endif
 }
 
@@ -43,6 +49,12 @@ protected:
         MakeLink(CombinePath(Base, "ToOutside"), Outside);
         MakeLink(CombinePath(Base, "Real\\Up"), "..");
         MakeLink(CombinePath(Base, "File.txt"), CombinePath(Outside, "Victim.txt"));
+        // A link whose target goes after it is made.
+        std::unique_ptr<FileWriter> Soon = Files.Create(CombinePath(Outside, "Soon.txt"));
+        Soon->Close();
+        Soon.reset();
+        MakeLink(CombinePath(Base, "Dangling"), CombinePath(Outside, "Soon.txt"));
+        std::remove(NativePath(CombinePath(Outside, "Soon.txt")).c_str());
     }
 
     TempDir Temp;
@@ -67,6 +79,8 @@ TEST_F(LinkGuard, FindsTheFirstLinkOnTheWay)
         {"File.txt", true, "File.txt"},
         {"File.txt", false, ""},
         {"ToOutside", true, "ToOutside"},
+        {"Dangling", true, "Dangling"},
+        {"Dangling\\New.txt", false, "Dangling"},
     };
     TLinkGuard Guard(Files, Base);
     // Twice: what the first pass remembers changes no answer.

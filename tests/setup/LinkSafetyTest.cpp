@@ -31,10 +31,10 @@ std::vector<std::string> Listing(const std::string& Dir)
     HANDLE Search = FindFirstFileA((Dir + "\\*").c_str(), &Entry);
     if (Search == INVALID_HANDLE_VALUE)
         return {"<cannot list " + Dir + ">"};
-    do
+    do {
         if (std::string(Entry.cFileName) != "." && std::string(Entry.cFileName) != "..")
             Names.push_back(Entry.cFileName);
-    while (FindNextFileA(Search, &Entry));
+    } while (FindNextFileA(Search, &Entry));
     FindClose(Search);
     return Names;
 }
@@ -100,12 +100,16 @@ private:
 };
 
 // A link in the installation directory, where a file or directory of the
-// product goes, leading to a folder outside it.
+// product goes, leading outside it: to a folder, to a file of the user's,
+// or to a file that is not there yet, which replacing the link's name
+// would make.
+enum class TLinkKind { Directory, File, Dangling };
 struct TPlantedLink {
     const char* Case;
-    bool Directory;  // a directory of the product, or a file
+    TLinkKind Kind;
 };
-constexpr TPlantedLink PlantedLinks[] = {{"DirectoryLink", true}, {"FileLink", false}};
+constexpr TPlantedLink PlantedLinks[] = {
+    {"DirectoryLink", TLinkKind::Directory}, {"FileLink", TLinkKind::File}, {"DanglingLink", TLinkKind::Dangling}};
 
 TEST(LinkSafety, TheExtractionStopsAtALinkInTheDirectoryAndWritesNothingThroughIt)
 {
@@ -122,16 +126,28 @@ TEST(LinkSafety, TheExtractionStopsAtALinkInTheDirectoryAndWritesNothingThroughI
         const std::string Outside = std::string("C:\\Outside\\") + Planted.Case;
         ASSERT_TRUE(SHCreateDirectoryExA(nullptr, Dir.c_str(), nullptr) == ERROR_SUCCESS);
         ASSERT_TRUE(SHCreateDirectoryExA(nullptr, Outside.c_str(), nullptr) == ERROR_SUCCESS);
-        std::string Link, Victim;
-        if (Planted.Directory) {
+        const std::string Victim = Outside + "\\Victim.txt";
+        std::string Link;
+        switch (Planted.Kind) {
+        case TLinkKind::Directory:
             Link = Dir + "\\" + InDirectory->substr(0, InDirectory->find('\\'));
             MakeHostLink(Link, Outside);
-        } else {
+            break;
+        case TLinkKind::File:
             Link = Dir + "\\" + *Plain;
-            Victim = Outside + "\\Victim.txt";
             WriteWholeFile(Victim, "the user's own");
             MakeHostLink(Link, Victim);
+            break;
+        case TLinkKind::Dangling:
+            // Made to a file first, which then goes: Wine shows a link
+            // whose target is missing as nothing at all.
+            Link = Dir + "\\" + *Plain;
+            WriteWholeFile(Victim, "soon gone");
+            MakeHostLink(Link, Victim);
+            ASSERT_TRUE(DeleteFileA(Victim.c_str()));
+            break;
         }
+        const std::vector<std::string> Before = Listing(Outside);
 
         TSetupRun Run(Medium.SetupExe(), Medium.Dir());
         Run.ToConfirmation(Dir);
@@ -141,14 +157,15 @@ TEST(LinkSafety, TheExtractionStopsAtALinkInTheDirectoryAndWritesNothingThroughI
         auto Error = WaitForMessageBox(Run.Process(), 30000);
         ASSERT_TRUE(Error) << "an error box, not a prompt or the finished page";
         EXPECT_EQ(Error->Caption, "Setup");
-        EXPECT_NE(Error->Text.find("Will not write through the link " + Link + ":"), std::string::npos) << Error->Text;
+        EXPECT_NE(Error->Text.find("Will not write through the link " + Link + ": it leads to "), std::string::npos)
+            << Error->Text;
         ASSERT_TRUE(Answer(*Error, "OK"));
         EXPECT_TRUE(Run.Program().WaitForExit(30000));
 
-        if (Planted.Directory)
-            EXPECT_EQ(Listing(Outside), std::vector<std::string>{}) << "nothing written through the link";
-        else
+        EXPECT_EQ(Listing(Outside), Before) << "nothing written through the link";
+        if (Planted.Kind == TLinkKind::File) {
             EXPECT_EQ(ReadWholeFile(Victim), "the user's own");
+        }
     }
 }
 
