@@ -169,6 +169,36 @@ TEST(LinkSafety, TheExtractionStopsAtALinkInTheDirectoryAndWritesNothingThroughI
     }
 }
 
+// The run's own files in the installation directory: the log, made before
+// the extraction, and a language pack, copied after it.
+TEST(LinkSafety, TheLogAndThePacksAreWrittenThroughNoLink)
+{
+    TInstallMedium Medium;
+    for (const std::string Name : {"Install.log", "English.lng"}) {
+        SCOPED_TRACE(Name);
+        const std::string Dir = "C:\\Planted\\" + Name, Outside = "C:\\Outside\\" + Name;
+        ASSERT_TRUE(SHCreateDirectoryExA(nullptr, Dir.c_str(), nullptr) == ERROR_SUCCESS);
+        ASSERT_TRUE(SHCreateDirectoryExA(nullptr, Outside.c_str(), nullptr) == ERROR_SUCCESS);
+        const std::string Victim = Outside + "\\Victim.txt", Link = Dir + "\\" + Name;
+        WriteWholeFile(Victim, "the user's own");
+        MakeHostLink(Link, Victim);
+
+        TSetupRun Run(Medium.SetupExe(), Medium.Dir());
+        Run.ToConfirmation(Dir);
+        Run.Install();
+        // An error of the run itself: the wizard stays on the confirmation
+        // page.
+        auto Error = WaitForMessageBox(Run.Process(), 30000);
+        ASSERT_TRUE(Error) << "an error box, not a prompt or the finished page";
+        EXPECT_NE(Error->Text.find("Will not write through the link " + Link + ": it leads to "), std::string::npos)
+            << Error->Text;
+        ASSERT_TRUE(Answer(*Error, "OK"));
+        EXPECT_TRUE(Run.Shows(Id::ConfirmPanel));
+        EXPECT_EQ(ReadWholeFile(Victim), "the user's own");
+        EXPECT_EQ(Listing(Outside), std::vector<std::string>{"Victim.txt"});
+    }
+}
+
 TEST(LinkSafety, TheFolderCheckRefusesADirectoryThatIsALink)
 {
     TSetupFolder Folder{{"English"}};
