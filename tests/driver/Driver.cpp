@@ -397,6 +397,18 @@ COLORREF TScreenImage::At(int X, int Y) const
     return RGB(P[0], P[1], P[2]);
 }
 
+int CountPixels(const TScreenImage& Image, HWND Window, const std::function<bool(COLORREF)>& Test)
+{
+    RECT Rect{};
+    GetWindowRect(Window, &Rect);
+    int Count = 0;
+    for (int Y = Rect.top; Y < Rect.bottom; ++Y)
+        for (int X = Rect.left; X < Rect.right; ++X)
+            if (COLORREF Colour = Image.At(X, Y); Colour != CLR_INVALID && Test(Colour))
+                ++Count;
+    return Count;
+}
+
 TScreenImage CaptureScreen()
 {
     TScreenImage Image;

@@ -115,6 +115,8 @@ struct TScreenImage {
     COLORREF At(int X, int Y) const;
 };
 TScreenImage CaptureScreen();
+// How many pixels of the image inside the window's rectangle satisfy Test.
+int CountPixels(const TScreenImage& Image, HWND Window, const std::function<bool(COLORREF)>& Test);
 // Writes the screen to a 24-bit BMP file; false when it cannot be written.
 bool SaveScreenshot(const TScreenImage& Image, const std::string& BmpPath);
 
