@@ -117,7 +117,9 @@ public:
     // The pointer shape over the list; null keeps the class's own.
     void SetCursor(HCURSOR Cursor);
 
-    // Input handlers; the list's own handling of a press comes first.
+    // Input handlers; the list's own handling of a press comes first. A
+    // press is any press of a button, the second of a double click too;
+    // a move is one to another point than the last mouse message's.
     std::function<void(char& Key)> OnKeyPress;
     std::function<void(TMouseButton, WPARAM Keys, int X, int Y)> OnMouseDown, OnMouseUp;
     std::function<void(WPARAM Keys, int X, int Y)> OnMouseMove;
@@ -127,6 +129,8 @@ protected:
 
 private:
     HCURSOR Cursor = nullptr;
+    bool PointerSeen = false;
+    POINT LastPointer{};  // where the last mouse message put the pointer
 };
 
 // Tree view with lines and buttons; node texts cannot be edited in place.

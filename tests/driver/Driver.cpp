@@ -285,6 +285,12 @@ void MouseDown(HWND Control, int X, int Y, bool Right, WPARAM Keys)
                  MAKELPARAM(X, Y));
 }
 
+void MouseDoubleDown(HWND Control, int X, int Y, bool Right)
+{
+    PostMessageA(Control, Right ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK, Right ? MK_RBUTTON : MK_LBUTTON,
+                 MAKELPARAM(X, Y));
+}
+
 void MouseUp(HWND Control, int X, int Y, bool Right, WPARAM Keys)
 {
     PostMessageA(Control, Right ? WM_RBUTTONUP : WM_LBUTTONUP, Keys, MAKELPARAM(X, Y));
@@ -293,6 +299,11 @@ void MouseUp(HWND Control, int X, int Y, bool Right, WPARAM Keys)
 void MouseMove(HWND Control, int X, int Y)
 {
     PostMessageA(Control, WM_MOUSEMOVE, 0, MAKELPARAM(X, Y));
+}
+
+void ParkPointer()
+{
+    SetCursorPos(0, 0);
 }
 
 std::vector<std::string> ListEntries(HWND ListBox)

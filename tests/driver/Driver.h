@@ -83,10 +83,18 @@ inline void PressTab(HWND Window) { PressKey(Window, VK_TAB); }
 // Types the characters into a control, one WM_CHAR each.
 void TypeText(HWND Control, const std::string& Text);
 // Mouse buttons and moves at a point of the control's client area; Keys
-// adds MK_CONTROL or MK_SHIFT, as held during a click.
+// adds MK_CONTROL or MK_SHIFT, as held during a click. The screen's own
+// pointer stays where it is (see ParkPointer).
 void MouseDown(HWND Control, int X, int Y, bool Right = false, WPARAM Keys = 0);
+// The second press of a quick double click, as the system reports it.
+void MouseDoubleDown(HWND Control, int X, int Y, bool Right = false);
 void MouseUp(HWND Control, int X, int Y, bool Right = false, WPARAM Keys = 0);
 void MouseMove(HWND Control, int X, int Y);
+// Puts the screen's pointer in its top-left corner. The system makes move
+// messages of its own at the pointer's place (when capture ends, when a
+// window appears under it); parked there, they cannot reach a window under
+// test and undo what the driver's messages did.
+void ParkPointer();
 
 std::vector<std::string> ListEntries(HWND ListBox);
 // Tree-view nodes: the first root (Parent null) or first child, the next
