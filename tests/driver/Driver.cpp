@@ -32,6 +32,16 @@ BOOL CALLBACK CollectTopLevel(HWND Window, LPARAM Data)
     return TRUE;
 }
 
+BOOL CALLBACK CollectAnyTopLevel(HWND Window, LPARAM Data)
+{
+    auto* Find = reinterpret_cast<TFindTopLevel*>(Data);
+    DWORD Owner = 0;
+    GetWindowThreadProcessId(Window, &Owner);
+    if (Owner == Find->ProcessId)
+        Find->Found.push_back(Window);
+    return TRUE;
+}
+
 struct TFindChild {
     int Id;
     HWND Found;
@@ -163,6 +173,16 @@ std::vector<HWND> TopLevelWindows(DWORD ProcessId)
     TFindTopLevel Find{ProcessId, {}};
     EnumWindows(&CollectTopLevel, reinterpret_cast<LPARAM>(&Find));
     return Find.Found;
+}
+
+HWND AnyWindowOf(DWORD ProcessId, const std::string& Caption)
+{
+    TFindTopLevel Find{ProcessId, {}};
+    EnumWindows(&CollectAnyTopLevel, reinterpret_cast<LPARAM>(&Find));
+    for (HWND Window : Find.Found)
+        if (Text(Window) == Caption)
+            return Window;
+    return nullptr;
 }
 
 HWND WaitForWindow(DWORD ProcessId, const std::string& Caption, int Milliseconds, const char* WantedClass)

@@ -53,6 +53,9 @@ HWND WaitForWindow(DWORD ProcessId, const std::string& Caption, int Milliseconds
                    const char* ClassName = nullptr);
 // The visible top-level windows of a process.
 std::vector<HWND> TopLevelWindows(DWORD ProcessId);
+// A top-level window of the process with that caption, shown or hidden
+// (such as a dialog made at start and shown later); null when none.
+HWND AnyWindowOf(DWORD ProcessId, const std::string& Caption);
 // A descendant of Window by control id; null when there is none.
 HWND Control(HWND Window, int Id);
 
