@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,7 +37,7 @@ std::string LongParagraph(std::size_t Size)
     static const char* const Words[] = {"the ", "licensee ", "may ", "install ", "this ", "software ", "on ",
                                         "one ", "computer ", "only; "};
     std::string Text = "FIRSTWORD ";
-    for (std::size_t I = 0; Text.size() + 9 < Size; ++I)
+    for (std::size_t I = 0; Text.size() + std::strlen(Words[I % 10]) + 8 <= Size; ++I)
         Text += Words[I % 10];
     return Text + "LASTWORD";
 }
