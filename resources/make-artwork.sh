@@ -18,7 +18,7 @@ convert -size 120x280 gradient:'#00a0a0'-'#003048' \
   -type TrueColor -colorspace sRGB -interlace none -sampling-factor 2x2,1x1,1x1 -quality 90 -strip \
   banner.jpg
 folder() {  # folder NAME FRONT-POLYGON FRONT-COLOUR
-  convert -size 16x16 xc:'#ff00ff' \
+  convert -size 16x16 xc:'#ff00ff' +antialias \
     -fill '#c89000' -stroke '#805800' -draw 'polygon 1,3 6,3 7,5 14,5 14,13 1,13' \
     -fill "$3" -draw "polygon $2" \
     -type TrueColor -define bmp:format=bmp3 "BMP3:$1"

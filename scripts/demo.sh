@@ -26,7 +26,8 @@ i686-w64-mingw32-objdump -p "$medium/Setup.exe" | grep -E 'file format|^Subsyste
 if [ -n "${DISPLAY:-}" ]; then
   # A prefix of the demo's own, so that what Setup.exe installs (files,
   # shortcuts, registry) never reaches the prefix that every test copies.
-  # It stays between runs: a second run finds the first installation.
+  # It stays between runs: a second run finds the first installation. The
+  # menu builder stays off, so that its shortcuts stay inside the prefix.
   # Made as gui-run.sh makes its copies: hard links, the registry copied.
   prefix=$root/build/demo-prefix
   if [ ! -f "$prefix/system.reg" ]; then
@@ -36,7 +37,7 @@ if [ -n "${DISPLAY:-}" ]; then
     for f in system.reg user.reg userdef.reg; do cp --remove-destination "build/win32/wineprefix/$f" "$prefix/$f"; done
   fi
   status=0
-  (cd "$medium" && WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine Setup.exe) || status=$?
+  (cd "$medium" && WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" wine Setup.exe) || status=$?
   WINEPREFIX="$prefix" wineserver -w
   echo "Setup.exe ran in the prefix $prefix and ended with status $status"
 else

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     // The file stamp of Path (FileStamp.h); NoFileStamp when no such file is
     // found or its time cannot be packed.
     virtual std::int32_t FileStamp(const std::string& Path) = 0;
+    // Where the entry Path leads when it is a link (a junction, a symbolic
+    // link): the path it reaches, or an empty text when that is missing.
+    // Nothing for an entry in place under its own name, or for no entry. A
+    // file system without links has none.
+    virtual std::optional<std::string> LinkTarget(const std::string& /*Path*/) { return std::nullopt; }
     // Every file under Dir, at any depth, as paths relative to Dir joined
     // with "\", in no particular order.
     virtual std::vector<std::string> ListFiles(const std::string& Dir) = 0;

@@ -28,6 +28,8 @@ TDataFile::TDataFile(const std::string& FileName, TLogFile& LogFile, std::string
     : Volume(Output.Files.OpenRead(FileName)), LogFile(LogFile), TargetDir(std::move(TargetDir)), Output(Output),
       Size(Volume->Size()), ExpectedSum(std::move(ExpectedSum)), Buffer(BufferSize)
 {
+    if (!Output.Links || Output.Links->Base() != this->TargetDir)
+        Output.Links.emplace(Output.Files, this->TargetDir);
 }
 
 TDataFile::~TDataFile() = default;
@@ -130,13 +132,15 @@ TDataFile::Header TDataFile::PeekHeader()
     return Entry;
 }
 
-std::unique_ptr<FileWriter> TDataFile::CreateOutput(bool& OverwriteAll)
+std::unique_ptr<FileWriter> TDataFile::CreateOutput(const std::string& Name, bool& OverwriteAll)
 {
     // Nearly every file is new, in a directory that is there already: then
     // one creation does it. Whatever is in the way, the long way: the
-    // directories, the existence test, the prompt.
+    // directories, the existence test, the prompt. What is in the way may
+    // be a link, which replacing the file would follow.
     if (std::unique_ptr<FileWriter> File = Output.Files.CreateNew(Output.OutputPath))
         return File;
+    Output.Links->RequireNoLink(Name, true);
     Output.Files.MakeDirectories(Output.OutputPath);
     if (!OverwriteAll && Output.Files.FileExists(Output.OutputPath) &&
         !ConfirmOverwrite(Output.Questions, Output.OverwriteText, Output.OutputPath, OverwriteAll))
@@ -189,9 +193,10 @@ bool TDataFile::CopyFiles(std::int32_t Budget, bool& OverwriteAll, std::int32_t&
             Header Entry = PeekHeader();
             if (Done >= Budget && Entry.Length > 0)
                 break;
+            Output.Links->RequireNoLink(Entry.Name, false);
             LogFile.WriteLine(Entry.Name);
             Output.OutputPath = CombinePath(TargetDir, Entry.Name);
-            std::unique_ptr<FileWriter> File = CreateOutput(OverwriteAll);
+            std::unique_ptr<FileWriter> File = CreateOutput(Entry.Name, OverwriteAll);
             if (!File)
                 return false;
             BeginEntry(Entry, std::move(File));

@@ -13,6 +13,7 @@
 // A volume with an expected checksum is hashed as it is read, in the same
 // pass: CheckSum compares once the volume is done.
 #include "Checksum.h"
+#include "LinkGuard.h"
 
 #include <chrono>
 #include <cstdint>
@@ -40,6 +41,9 @@ struct TDataFileOutput {
 
     std::unique_ptr<FileWriter> OutputFile;
     std::string OutputPath;
+    // Keeps the files inside the target directory; its directories are
+    // looked at once per extraction, not once per volume.
+    std::optional<TLinkGuard> Links;
     std::int32_t BytesLeft = 0;
 };
 
@@ -68,7 +72,8 @@ public:
     // number copied. Entries of length 0 that follow cost nothing and are
     // taken even when the budget is spent. False only when the user gave up
     // at the overwrite prompt. A damaged entry is a FileError naming the
-    // volume and the entry.
+    // volume and the entry; so is an entry whose way from the target
+    // directory passes through a link, before anything is written.
     //
     // With a Deadline the call also stops once that time has passed, at the
     // next file or block boundary, having copied at least one byte or begun
@@ -101,9 +106,9 @@ private:
     // The next entry's header without consuming it; a FileError when it is
     // damaged or unsafe.
     Header PeekHeader();
-    // The file OutputPath, created anew; nothing when the user gave up at
-    // the overwrite prompt.
-    std::unique_ptr<FileWriter> CreateOutput(bool& OverwriteAll);
+    // The file OutputPath (the entry Name), created anew; nothing when the
+    // user gave up at the overwrite prompt.
+    std::unique_ptr<FileWriter> CreateOutput(const std::string& Name, bool& OverwriteAll);
     // Steps over the header; File takes the entry's data.
     void BeginEntry(const Header& Entry, std::unique_ptr<FileWriter> File);
     // Copies Count bytes, or fewer once Deadline has passed (never none).

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "LineBreaks.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -131,6 +133,22 @@ TMemo::TMemo(const TControlRow& Row, const TPlacement& Placement)
                    ((Row.Flags & LayoutFlag::NoWordWrap) ? (WS_HSCROLL | ES_AUTOHSCROLL) : 0),
                WS_EX_CLIENTEDGE)
 {
+}
+
+void TMemo::SetText(const std::string& Text)
+{
+    if (Row().Flags & LayoutFlag::NoWordWrap) {
+        TControl::SetText(Text);
+        return;
+    }
+    RECT Format{};
+    SendMessageA(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Format));
+    TScreenDc Dc(GetDC(nullptr));
+    HGDIOBJ Old = SelectObject(Dc.Get(), reinterpret_cast<HGDIOBJ>(SendMessageA(Handle(), WM_GETFONT, 0, 0)));
+    // A pixel to spare: the control measures with its own text layout.
+    std::string Lines = BreakIntoLines(Dc.Get(), Text, Format.right - Format.left - 1);
+    SelectObject(Dc.Get(), Old);
+    TControl::SetText(Lines);
 }
 
 TGroupBox::TGroupBox(const TControlRow& Row, const TPlacement& Placement)
@@ -300,6 +318,15 @@ void TListBox::SetCursor(HCURSOR Shape)
 
 LRESULT TListBox::ControlProc(UINT Message, WPARAM WParam, LPARAM LParam)
 {
+    // Every mouse message says where the pointer is: a move message to the
+    // same point (the system makes them when capture is released or a
+    // window appears under the pointer) is no movement.
+    POINT At{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+    bool Moved = !PointerSeen || At.x != LastPointer.x || At.y != LastPointer.y;
+    if (Message >= WM_MOUSEFIRST && Message <= WM_MBUTTONDBLCLK) {
+        PointerSeen = true;
+        LastPointer = At;
+    }
     auto Pressed = [&](TMouseButton Button) {
         LRESULT Result = DefaultProc(Message, WParam, LParam);
         if (OnMouseDown)
@@ -328,15 +355,20 @@ LRESULT TListBox::ControlProc(UINT Message, WPARAM WParam, LPARAM LParam)
             WParam = static_cast<unsigned char>(Key);
         }
         break;
-    case WM_LBUTTONDOWN: return Pressed(TMouseButton::Left);
-    case WM_RBUTTONDOWN: return Pressed(TMouseButton::Right);
-    case WM_MBUTTONDOWN: return Pressed(TMouseButton::Middle);
+    // The list's class asks for double clicks: the second press of a quick
+    // double click comes as a double-click message, and is a press too.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: return Pressed(TMouseButton::Left);
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: return Pressed(TMouseButton::Right);
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: return Pressed(TMouseButton::Middle);
     case WM_LBUTTONUP: return Released(TMouseButton::Left);
     case WM_RBUTTONUP: return Released(TMouseButton::Right);
     case WM_MBUTTONUP: return Released(TMouseButton::Middle);
     case WM_MOUSEMOVE: {
         LRESULT Result = DefaultProc(Message, WParam, LParam);
-        if (OnMouseMove)
+        if (OnMouseMove && Moved)
             OnMouseMove(WParam, GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam));
         return Result;
     }

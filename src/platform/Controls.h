@@ -49,9 +49,13 @@ public:
 
 // Read-only multi-line text box with a vertical scroll bar; with the
 // NoWordWrap flag also a horizontal one, and lines are not wrapped.
+// A wrapping memo gets its text broken into lines of its width first (see
+// LineBreaks.h), so that a long paragraph costs time in proportion to its
+// length; it looks the same, and its text has a line break at each wrap.
 class TMemo : public TControl {
 public:
     TMemo(const TControlRow& Row, const TPlacement& Placement);
+    void SetText(const std::string& Text) override;
 };
 
 class TGroupBox : public TControl {
@@ -117,7 +121,9 @@ public:
     // The pointer shape over the list; null keeps the class's own.
     void SetCursor(HCURSOR Cursor);
 
-    // Input handlers; the list's own handling of a press comes first.
+    // Input handlers; the list's own handling of a press comes first. A
+    // press is any press of a button, the second of a double click too;
+    // a move is one to another point than the last mouse message's.
     std::function<void(char& Key)> OnKeyPress;
     std::function<void(TMouseButton, WPARAM Keys, int X, int Y)> OnMouseDown, OnMouseUp;
     std::function<void(WPARAM Keys, int X, int Y)> OnMouseMove;
@@ -127,6 +133,8 @@ protected:
 
 private:
     HCURSOR Cursor = nullptr;
+    bool PointerSeen = false;
+    POINT LastPointer{};  // where the last mouse message put the pointer
 };
 
 // Tree view with lines and buttons; node texts cannot be edited in place.

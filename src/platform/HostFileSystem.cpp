@@ -173,6 +173,16 @@ std::int32_t NativeFileSystem::FileStamp(const std::string& Path)
                                 Local.tm_sec);
 }
 
+std::optional<std::string> NativeFileSystem::LinkTarget(const std::string& Path)
+{
+    struct stat Status;
+    if (lstat(HostPath(Path).c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode))
+        return std::nullopt;
+    std::error_code Error;
+    std::filesystem::path Reached = std::filesystem::canonical(HostPath(Path), Error);
+    return Error ? std::string() : Reached.string();
+}
+
 std::vector<std::string> NativeFileSystem::ListFiles(const std::string& Dir)
 {
     namespace fs = std::filesystem;

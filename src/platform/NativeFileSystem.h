@@ -12,5 +12,6 @@ public:
     void MakeDirectories(const std::string& Path) override;
     bool FileExists(const std::string& Path) override;
     std::int32_t FileStamp(const std::string& Path) override;
+    std::optional<std::string> LinkTarget(const std::string& Path) override;
     std::vector<std::string> ListFiles(const std::string& Dir) override;
 };

@@ -4,6 +4,7 @@
 #include "FileError.h"
 #include "FileStream.h"
 #include "FindFile.h"
+#include "LinkTarget.h"
 #include "SystemMessage.h"
 #include "Unit_Paths.h"
 
@@ -89,6 +90,11 @@ bool NativeFileSystem::FileExists(const std::string& Path)
 std::int32_t NativeFileSystem::FileStamp(const std::string& Path)
 {
     return FileStampOf(Path);
+}
+
+std::optional<std::string> NativeFileSystem::LinkTarget(const std::string& Path)
+{
+    return ::LinkTarget(Path);
 }
 
 std::vector<std::string> NativeFileSystem::ListFiles(const std::string& Dir)

@@ -3,6 +3,7 @@
 #include "DirectoryPath.h"
 #include "FindFile.h"
 #include "FolderPaths.h"
+#include "LinkTarget.h"
 #include "Main.h"
 #include "ShellApi.h"
 #include "ShellFolders.h"
@@ -35,8 +36,10 @@ bool MakeDirectory(const std::string& Dir)
 
 bool TMainForm::FolderCheck(const std::string& Path)
 {
+    // A directory that is a junction or symbolic link, which whoever made
+    // it can point anywhere, is no place to install into.
     if (DirectoryExists(Path))
-        return true;
+        return !LinkTarget(Path);
     // Made absolute first: a ".." in the path would otherwise have the undo
     // below remove a directory that was there before. A trailing backslash
     // names the directory before it.
@@ -97,13 +100,14 @@ void TMainForm::FillProgFoldersTree()
 void TMainForm::AddSubFolders(HTREEITEM Node, const std::string& Path)
 {
     // The names are sorted before they are added, so every level of the
-    // tree comes out in order.
+    // tree comes out in order. Links are passed over: one that leads back
+    // up would have the tree read the same folders without end.
     std::vector<std::string> Names;
     for (FindFile Search(CombinePath(Path, "*.*")); Search.Found(); Search.Next()) {
         const WIN32_FIND_DATAA& Entry = Search.Data();
         std::string Name = Entry.cFileName;
         if (Search.IsDirectory() && !(Entry.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) &&
-            Name != "." && Name != "..")
+            Name != "." && Name != ".." && !LinkTarget(CombinePath(Path, Name)))
             Names.push_back(Name);
     }
     std::stable_sort(Names.begin(), Names.end(), SortsBefore);

@@ -6,6 +6,7 @@
 #include "DirectoryPath.h"
 #include "FindFile.h"
 #include "FormQuestions.h"
+#include "LinkGuard.h"
 #include "Main.h"
 #include "MediumFolder.h"
 #include "NativeFileSystem.h"
@@ -59,6 +60,8 @@ void TMainForm::RunInstallation()
     // Its result is not looked at: a directory that could not be made
     // shows when the log is created in it.
     MakeSureDirectoryPathExists(CombinePath(SetupPars.InstallDir, "Install.log"));
+    // Creating the log replaces whatever has its name, a link included.
+    TLinkGuard(Files, SetupPars.InstallDir).RequireNoLink("Install.log", true);
     TLogFile Log(Files, SetupPars.InstallDir, SetupPars.ProgFolder, LanguagePack->LogHeaderText);
 
     int Result;
@@ -86,8 +89,12 @@ void TMainForm::RunInstallation()
 void TMainForm::CopyLanguagePacks(TLogFile& Log, bool Ask)
 {
     const std::string SourceDir = ProgramDirectory();
+    NativeFileSystem Files;
+    TLinkGuard Links(Files, SetupPars.InstallDir);
     for (int Index = 0; Index < LanguageBox.Count(); ++Index) {
         const std::string File = LanguageBox.Item(Index) + ".lng";
+        // A copy onto a link would write wherever the link leads.
+        Links.RequireNoLink(File, true);
         const std::string Source = CombinePath(SourceDir, File);
         const std::string Destination = CombinePath(SetupPars.InstallDir, File);
         bool Copied = true;

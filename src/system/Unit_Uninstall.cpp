@@ -4,6 +4,8 @@
 #include "FileError.h"
 #include "FileStamp.h"
 #include "FindFile.h"
+#include "LinkGuard.h"
+#include "LinkTarget.h"
 #include "LineReader.h"
 #include "LogReaders.h"
 #include "NativeFileSystem.h"
@@ -36,12 +38,6 @@ TLogSections ReadOldLog(const std::string& Path)
     return ReadLogSections(Source);
 }
 
-bool IsReparsePoint(const std::string& Path)
-{
-    DWORD Attributes = GetFileAttributesA(Path.c_str());
-    return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-}
-
 // "C:\..." or "\\server\share...": a relative directory would make the
 // removal work in whatever the current directory is.
 bool IsAbsolute(const std::string& Path)
@@ -55,17 +51,6 @@ bool IsAbsolute(const std::string& Path)
 bool StaysInside(const std::string& Relative)
 {
     return Relative.empty() || !UnsafeNameReason(Relative);
-}
-
-// True when one of the directories between Base and the file Relative is a
-// junction or symbolic link, or the file itself is one.
-bool CrossesReparsePoint(const std::string& Base, const std::string& Relative)
-{
-    for (std::string::size_type Cut = Relative.find('\\'); Cut != std::string::npos;
-         Cut = Relative.find('\\', Cut + 1))
-        if (IsReparsePoint(CombinePath(Base, Relative.substr(0, Cut))))
-            return true;
-    return IsReparsePoint(CombinePath(Base, Relative));
 }
 
 // The writer packed the local time that the file had when it was new. Local
@@ -134,6 +119,10 @@ void RemoveSection(const std::string& Base, const std::string& Prefix, const std
 {
     std::unordered_map<std::string, TListing> Listings;  // by upper-case directory below Base
     std::set<std::string> Directories;
+    // An entry whose way passes through a junction or symbolic link, or
+    // that is one, is left alone: deleting through it would reach outside.
+    NativeFileSystem Files;
+    TLinkGuard Links(Files, Base);
     for (const TLogEntry& Entry : Entries) {
         // A name that long names no file that the installation could have
         // made through these calls.
@@ -147,7 +136,7 @@ void RemoveSection(const std::string& Base, const std::string& Prefix, const std
             Listing->second = ListFiles(Directory.empty() ? Base : CombinePath(Base, Directory));
         auto File = Listing->second.find(Upper(Relative.substr(Cut == std::string::npos ? 0 : Cut + 1)));
         if (File != Listing->second.end() && IsUnchanged(File->second, Stamped, Entry) &&
-            !CrossesReparsePoint(Base, Relative))
+            !Links.FirstLink(Relative, true))
             DeleteFileA(CombinePath(Base, Relative).c_str());
         for (auto Level = Relative.rfind('\\'); Level != std::string::npos; Level = Relative.rfind('\\')) {
             Relative.resize(Level);
@@ -160,7 +149,7 @@ void RemoveSection(const std::string& Base, const std::string& Prefix, const std
     // keeps a changed file's directories; a junction or symbolic link, or a
     // directory reached through one, is not touched.
     for (auto Directory = Directories.rbegin(); Directory != Directories.rend(); ++Directory)
-        if (!CrossesReparsePoint(Base, *Directory))
+        if (!Links.FirstLink(*Directory, true))
             RemoveDirectoryA(CombinePath(Base, *Directory).c_str());
 }
 
@@ -200,7 +189,7 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
     // removal holds to that on its own.
     if (IsSharedSystemFolder(PrevInstallDir))
         return;
-    if (!IsAbsolute(PrevInstallDir) || IsReparsePoint(PrevInstallDir))
+    if (!IsAbsolute(PrevInstallDir) || LinkTarget(PrevInstallDir))
         return;
     const std::string Programs = GetProgramsFolder(Owner);
     const std::string LogPath = CombinePath(PrevInstallDir, "Install.log");

@@ -32,6 +32,16 @@ BOOL CALLBACK CollectTopLevel(HWND Window, LPARAM Data)
     return TRUE;
 }
 
+BOOL CALLBACK CollectAnyTopLevel(HWND Window, LPARAM Data)
+{
+    auto* Find = reinterpret_cast<TFindTopLevel*>(Data);
+    DWORD Owner = 0;
+    GetWindowThreadProcessId(Window, &Owner);
+    if (Owner == Find->ProcessId)
+        Find->Found.push_back(Window);
+    return TRUE;
+}
+
 struct TFindChild {
     int Id;
     HWND Found;
@@ -165,6 +175,16 @@ std::vector<HWND> TopLevelWindows(DWORD ProcessId)
     return Find.Found;
 }
 
+HWND AnyWindowOf(DWORD ProcessId, const std::string& Caption)
+{
+    TFindTopLevel Find{ProcessId, {}};
+    EnumWindows(&CollectAnyTopLevel, reinterpret_cast<LPARAM>(&Find));
+    for (HWND Window : Find.Found)
+        if (Text(Window) == Caption)
+            return Window;
+    return nullptr;
+}
+
 HWND WaitForWindow(DWORD ProcessId, const std::string& Caption, int Milliseconds, const char* WantedClass)
 {
     HWND Found = nullptr;
@@ -285,6 +305,12 @@ void MouseDown(HWND Control, int X, int Y, bool Right, WPARAM Keys)
                  MAKELPARAM(X, Y));
 }
 
+void MouseDoubleDown(HWND Control, int X, int Y, bool Right)
+{
+    PostMessageA(Control, Right ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK, Right ? MK_RBUTTON : MK_LBUTTON,
+                 MAKELPARAM(X, Y));
+}
+
 void MouseUp(HWND Control, int X, int Y, bool Right, WPARAM Keys)
 {
     PostMessageA(Control, Right ? WM_RBUTTONUP : WM_LBUTTONUP, Keys, MAKELPARAM(X, Y));
@@ -293,6 +319,11 @@ void MouseUp(HWND Control, int X, int Y, bool Right, WPARAM Keys)
 void MouseMove(HWND Control, int X, int Y)
 {
     PostMessageA(Control, WM_MOUSEMOVE, 0, MAKELPARAM(X, Y));
+}
+
+void ParkPointer()
+{
+    SetCursorPos(0, 0);
 }
 
 std::vector<std::string> ListEntries(HWND ListBox)
@@ -395,6 +426,18 @@ COLORREF TScreenImage::At(int X, int Y) const
         return CLR_INVALID;
     const std::uint8_t* P = &Rgb[(static_cast<std::size_t>(Y) * Width + X) * 3];
     return RGB(P[0], P[1], P[2]);
+}
+
+int CountPixels(const TScreenImage& Image, HWND Window, const std::function<bool(COLORREF)>& Test)
+{
+    RECT Rect{};
+    GetWindowRect(Window, &Rect);
+    int Count = 0;
+    for (int Y = Rect.top; Y < Rect.bottom; ++Y)
+        for (int X = Rect.left; X < Rect.right; ++X)
+            if (COLORREF Colour = Image.At(X, Y); Colour != CLR_INVALID && Test(Colour))
+                ++Count;
+    return Count;
 }
 
 TScreenImage CaptureScreen()

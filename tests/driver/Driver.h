@@ -53,6 +53,9 @@ HWND WaitForWindow(DWORD ProcessId, const std::string& Caption, int Milliseconds
                    const char* ClassName = nullptr);
 // The visible top-level windows of a process.
 std::vector<HWND> TopLevelWindows(DWORD ProcessId);
+// A top-level window of the process with that caption, shown or hidden
+// (such as a dialog made at start and shown later); null when none.
+HWND AnyWindowOf(DWORD ProcessId, const std::string& Caption);
 // A descendant of Window by control id; null when there is none.
 HWND Control(HWND Window, int Id);
 
@@ -83,10 +86,18 @@ inline void PressTab(HWND Window) { PressKey(Window, VK_TAB); }
 // Types the characters into a control, one WM_CHAR each.
 void TypeText(HWND Control, const std::string& Text);
 // Mouse buttons and moves at a point of the control's client area; Keys
-// adds MK_CONTROL or MK_SHIFT, as held during a click.
+// adds MK_CONTROL or MK_SHIFT, as held during a click. The screen's own
+// pointer stays where it is (see ParkPointer).
 void MouseDown(HWND Control, int X, int Y, bool Right = false, WPARAM Keys = 0);
+// The second press of a quick double click, as the system reports it.
+void MouseDoubleDown(HWND Control, int X, int Y, bool Right = false);
 void MouseUp(HWND Control, int X, int Y, bool Right = false, WPARAM Keys = 0);
 void MouseMove(HWND Control, int X, int Y);
+// Puts the screen's pointer in its top-left corner. The system makes move
+// messages of its own at the pointer's place (when capture ends, when a
+// window appears under it); parked there, they cannot reach a window under
+// test and undo what the driver's messages did.
+void ParkPointer();
 
 std::vector<std::string> ListEntries(HWND ListBox);
 // Tree-view nodes: the first root (Parent null) or first child, the next
@@ -115,6 +126,8 @@ struct TScreenImage {
     COLORREF At(int X, int Y) const;
 };
 TScreenImage CaptureScreen();
+// How many pixels of the image inside the window's rectangle satisfy Test.
+int CountPixels(const TScreenImage& Image, HWND Window, const std::function<bool(COLORREF)>& Test);
 // Writes the screen to a 24-bit BMP file; false when it cannot be written.
 bool SaveScreenshot(const TScreenImage& Image, const std::string& BmpPath);
 

@@ -57,6 +57,7 @@ TEST(LanguagePage, PointerClicksAndAFailedPack)
 {
     TSetupFolder Folder({"English", "Nederlands"});
     Folder.Write("Broken.lng", WithoutMainLine(TSetupFolder::PackBytes("English")));
+    ParkPointer();
     TProgram Setup(Folder.SetupExe());
     HWND Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
     ASSERT_NE(Main, nullptr);
@@ -89,6 +90,11 @@ TEST(LanguagePage, PointerClicksAndAFailedPack)
     EXPECT_TRUE(WaitUntil([&] { return ListSelection(Box) == std::vector<int>{1}; }, 3000));
     MouseDown(Box, EntryX, EntryY(1), false, MK_CONTROL);
     MouseUp(Box, EntryX, EntryY(1), false, MK_CONTROL);
+    EXPECT_TRUE(StaysOnLanguagePage(Main));
+    EXPECT_TRUE(ListSelection(Box).empty());
+    // The move that the system makes where the pointer already is, when
+    // the list lets go of the mouse: no movement, no highlight.
+    MouseMove(Box, EntryX, EntryY(1));
     EXPECT_TRUE(StaysOnLanguagePage(Main));
     EXPECT_TRUE(ListSelection(Box).empty());
 
@@ -126,9 +132,30 @@ TEST(LanguagePage, PointerClicksAndAFailedPack)
     EXPECT_TRUE(Setup.WaitForExit(5000));
 }
 
-// Left out of the runs: under a loaded machine the posted Enter sometimes
-// does not reach the list (seen once in three full runs); not yet explained.
-TEST(LanguagePage, DISABLED_ArrowKeysThenEnterApply)
+// A quick double click whose first click slipped by a pixel: the second
+// press comes as a double-click message, and its click applies the pack.
+TEST(LanguagePage, TheSecondClickOfADoubleClickApplies)
+{
+    for (bool Right : {false, true}) {
+        SCOPED_TRACE(Right ? "right button" : "left button");
+        TSetupFolder Folder({"English", "Nederlands"});
+        ParkPointer();
+        TProgram Setup(Folder.SetupExe());
+        HWND Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
+        ASSERT_NE(Main, nullptr);
+        HWND Box = Control(Main, Id::LanguageBox);
+        MouseMove(Box, EntryX, EntryY(1));
+        ASSERT_TRUE(WaitUntil([&] { return ListSelection(Box) == std::vector<int>{1}; }, 3000));
+        MouseDown(Box, EntryX, EntryY(1), Right);
+        MouseUp(Box, EntryX + 1, EntryY(1), Right);
+        MouseDoubleDown(Box, EntryX + 1, EntryY(1), Right);
+        MouseUp(Box, EntryX + 1, EntryY(1), Right);
+        ASSERT_TRUE(ShowsWelcome(Main));
+        EXPECT_EQ(Text(Control(Main, Id::CancelButton)), "Annuleren");
+    }
+}
+
+TEST(LanguagePage, ArrowKeysThenEnterApply)
 {
     TSetupFolder Folder({"English"});
     // A welcome text with the version twice.
@@ -137,6 +164,10 @@ TEST(LanguagePage, DISABLED_ArrowKeysThenEnterApply)
     ASSERT_NE(Version, std::string::npos);
     Dutch.replace(Version, 13, "Lexovant %v% (%v%).");
     Folder.Write("Nederlands.lng", Dutch);
+    // The screen's pointer away from the list: the move that the system
+    // makes at its place when the click below lets go of the mouse would
+    // otherwise take the arrow key's selection away again.
+    ParkPointer();
     TProgram Setup(Folder.SetupExe());
     HWND Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
     ASSERT_NE(Main, nullptr);
@@ -148,10 +179,10 @@ TEST(LanguagePage, DISABLED_ArrowKeysThenEnterApply)
     ASSERT_TRUE(WaitUntil([&] { return Focus(Main) == Box; }, 3000));
     PressKey(Main, VK_DOWN);
     EXPECT_TRUE(WaitUntil([&] { return ListSelection(Box) == std::vector<int>{1}; }, 3000));
-    WaitUntil([] { return false; }, 300);  // the key's release handled too
     ASSERT_EQ(Focus(Main), Box);
     PressEnter(Main);
-    ASSERT_TRUE(ShowsWelcome(Main));
+    ASSERT_TRUE(ShowsWelcome(Main)) << "selection " << ListSelection(Box).size() << " focus on list "
+                                    << (Focus(Main) == Box);
     EXPECT_EQ(Text(Control(Main, Id::CancelButton)), "Annuleren");
     std::string Welcome = Text(Control(Main, Id::WelcomeLabel));
     EXPECT_EQ(Welcome.rfind("Welkom bij de installatie van Lexovant 1.0 (1.0).", 0), 0u) << Welcome;

@@ -2,6 +2,7 @@
 // every position and size scaled by 1.5.
 #include "ControlIds.h"
 #include "Driver.h"
+#include "FolderImageColours.h"
 #include "SetupFolder.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,38 @@ TEST(SetupAt144Dpi, EverythingScaled)
     RECT Label = RectIn(Control(Main, MainFormId::LanguageLabel), Main);
     EXPECT_GE(Label.bottom - Label.top, 18);
     EXPECT_TRUE(Click(Control(Main, MainFormId::CancelButton)));
+    EXPECT_TRUE(Program.WaitForExit(5000));
+}
+
+// The folder images, scaled to 24 x 24, show without a pink fringe.
+TEST(SetupAt144Dpi, FolderImagesWithoutFringe)
+{
+    namespace Id = MainFormId;
+    TSetupFolder Folder({"English"});
+    TProgram Program(Folder.SetupExe());
+    HWND Main = WaitForWindow(Program.ProcessId(), "Lexovant Setup");
+    ASSERT_NE(Main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::WelcomePanel)); }, 10000));
+    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::LicencePanel)); }, 5000));
+    EXPECT_TRUE(Click(Control(Main, Id::AgreeRadio)));
+    ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Control(Main, Id::NextButton)); }, 5000));
+    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::InstallDirPanel)); }, 5000));
+    SetWindowTextA(Control(Main, Id::InstallDirEdit), Folder.Path().c_str());
+    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::ProgFolderPanel)); }, 5000));
+    HWND Tree = Control(Main, Id::ProgFoldersTree);
+    auto Pixels = [&](bool (*Test)(int, int, int)) {
+        return CountPixels(CaptureScreen(), Tree,
+                           [&](COLORREF C) { return Test(GetRValue(C), GetGValue(C), GetBValue(C)); });
+    };
+    EXPECT_TRUE(WaitUntil([&] { return Pixels(&IsFolderColour) > 0; }, 5000)) << "no folder image shown";
+    EXPECT_EQ(Pixels(&NearMaskColour), 0);
+    CloseBox(Main);
+    HWND Question = WaitForWindow(Program.ProcessId(), "Exit Setup", 5000);
+    ASSERT_NE(Question, nullptr);
+    EXPECT_TRUE(Click(Control(Question, ExitFormId::ExitButton)));
     EXPECT_TRUE(Program.WaitForExit(5000));
 }
 

@@ -4,6 +4,8 @@
 #include "ControlIds.h"
 #include "Driver.h"
 #include "FileChecks.h"
+#include "FolderImageColours.h"
+#include "PackTexts.h"
 #include "SetupFolder.h"
 
 #include <shlobj.h>
@@ -207,6 +209,13 @@ TEST_F(WizardPages, ForwardAndBackThroughEveryPage)
     HWND Tree = Item(Id::ProgFoldersTree);
     EXPECT_EQ(Text(Item(Id::ProgFolderEdit)), "Lexovant");
     Screenshot("program-folder-page");
+    // The folder images show without a pink fringe around them.
+    auto Pixels = [&](bool (*Test)(int, int, int)) {
+        return CountPixels(CaptureScreen(), Tree,
+                           [&](COLORREF C) { return Test(GetRValue(C), GetGValue(C), GetBValue(C)); });
+    };
+    EXPECT_TRUE(WaitUntil([&] { return Pixels(&IsFolderColour) > 0; }, 5000)) << "no folder image shown";
+    EXPECT_EQ(Pixels(&NearMaskColour), 0);
     HTREEITEM Root = TreeChild(Tree, nullptr);
     ASSERT_NE(Root, nullptr);
     EXPECT_EQ(TreeNext(Tree, Root), nullptr) << "one root";
@@ -266,6 +275,143 @@ TEST_F(WizardPages, ForwardAndBackThroughEveryPage)
     EXPECT_EQ(Text(Control(Question, ExitFormId::ExitButton)), "E&xit Setup");
     EXPECT_TRUE(Click(Control(Question, ExitFormId::ExitButton)));
     EXPECT_TRUE(Setup.WaitForExit(5000));
+}
+
+// A pack whose every text differs from every design text and from every
+// other slot's: "Slot N" and a word, with the placeholders and escapes
+// that the slots carry in the product's packs.
+std::string SlotLine(int Slot)
+{
+    std::string Line = "Slot " + std::to_string(Slot) + " text";
+    if (Slot == 12)
+        return Line + " %v% and %v%";
+    if (Slot == 14)
+        return Line + "\\nsecond line";
+    return Line;
+}
+
+std::string SlotText(int Slot)
+{
+    std::string Text = "Slot " + std::to_string(Slot) + " text";
+    if (Slot == 12)
+        return Text + " 1.0 and 1.0";
+    if (Slot == 14)
+        return Text + "\r\nsecond line";
+    return Text;
+}
+
+std::string SlotPack()
+{
+    std::string Pack = TSetupFolder::PackBytes("English");
+    for (int Slot = 1; Slot <= 40; ++Slot)
+        Pack = WithText(Pack, Slot, SlotLine(Slot));
+    return Pack;
+}
+
+// After the pack is applied, each control shows its own slot's text: the
+// wizard's controls (hidden pages too) and the three dialogs made at start.
+TEST(WizardTexts, EveryControlShowsItsSlotsText)
+{
+    TSetupFolder Folder({});
+    Folder.Write("Slots.lng", SlotPack());
+    TProgram Setup(Folder.SetupExe());
+    HWND Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
+    ASSERT_NE(Main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::WelcomePanel)); }, 10000));
+
+    struct TRow {
+        int Control, Slot;
+    };
+    const TRow MainRows[] = {
+        {Id::BackButton, 5},          {Id::NextButton, 6},          {Id::CancelButton, 2},
+        {Id::FinishButton, 7},        {Id::WelcomeLabel, 12},       {Id::BeforeLicenceLabel, 13},
+        {Id::LicenceMemo, 14},        {Id::AfterLicenceLabel, 15},  {Id::AgreeRadio, 16},
+        {Id::DisagreeRadio, 17},      {Id::SelectInstallDirLabel, 18}, {Id::InstallDirBox, 19},
+        {Id::BrowseButton, 20},       {Id::ProgFolderLabel, 23},    {Id::ConfirmSettingsLabel, 24},
+        {Id::FinishedLabel, 34},
+    };
+    for (const TRow& Row : MainRows)
+        EXPECT_EQ(Text(Control(Main, Row.Control)), SlotText(Row.Slot)) << "control " << Row.Control;
+    EXPECT_EQ(Text(Main), "Lexovant Setup");
+
+    struct TDialog {
+        int CaptionSlot;
+        std::vector<TRow> Rows;
+    };
+    const TDialog Dialogs[] = {
+        {8, {{ExitFormId::TextLabel, 9}, {ExitFormId::ResumeButton, 10}, {ExitFormId::ExitButton, 11}}},
+        {27, {{ExtractFormId::ExtractLabel, 28}, {ExtractFormId::CancelButton, 2}}},
+        {31, {{OverwriteFormId::YesButton, 3}, {OverwriteFormId::YesToAllButton, 33}, {OverwriteFormId::NoButton, 4}}},
+    };
+    for (const TDialog& Dialog : Dialogs) {
+        HWND Window = AnyWindowOf(Setup.ProcessId(), SlotText(Dialog.CaptionSlot));
+        ASSERT_NE(Window, nullptr) << "no dialog captioned with slot " << Dialog.CaptionSlot;
+        for (const TRow& Row : Dialog.Rows)
+            EXPECT_EQ(Text(Control(Window, Row.Control)), SlotText(Row.Slot)) << "control " << Row.Control;
+    }
+
+    // The program-folder page refuses a folder that cannot be made, with
+    // the pack's message, and stays.
+    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::LicencePanel)); }, 5000));
+    EXPECT_TRUE(Click(Control(Main, Id::AgreeRadio)));
+    ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Control(Main, Id::NextButton)); }, 5000));
+    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::InstallDirPanel)); }, 5000));
+    SetWindowTextA(Control(Main, Id::InstallDirEdit), Folder.Path().c_str());
+    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::ProgFolderPanel)); }, 5000));
+    const std::string Programs = ProgramsFolder();
+    SetWindowTextA(Control(Main, Id::ProgFolderEdit), "New\\Not|made");
+    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
+    auto Refusal = WaitForMessageBox(Setup.ProcessId());
+    ASSERT_TRUE(Refusal);
+    EXPECT_EQ(Refusal->Caption, "Setup");
+    EXPECT_EQ(Refusal->Text, SlotText(22) + ".");
+    EXPECT_TRUE(Answer(*Refusal, "OK"));
+    EXPECT_TRUE(WaitUntil([&] { return Focus(Main) == Control(Main, Id::ProgFolderEdit); }, 5000));
+    EXPECT_TRUE(IsShown(Control(Main, Id::ProgFolderPanel)));
+    EXPECT_FALSE(IsShown(Control(Main, Id::ConfirmPanel)));
+    EXPECT_FALSE(Exists(Programs + "\\New")) << "the check leaves the disk as it was";
+
+    // A folder that can be made: the confirmation's two headings.
+    SetWindowTextA(Control(Main, Id::ProgFolderEdit), "New");
+    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::ConfirmPanel)); }, 5000));
+    EXPECT_EQ(Text(Control(Main, Id::ConfirmMemo)), SlotText(25) + "\r\n   " + Folder.Path() + "\r\n\r\n\r\n" +
+                                                        SlotText(26) + "\r\n   Programs | New");
+
+    EXPECT_TRUE(Click(Control(Main, Id::CancelButton)));
+    HWND Question = WaitForWindow(Setup.ProcessId(), SlotText(8), 5000);
+    ASSERT_NE(Question, nullptr);
+    EXPECT_TRUE(Click(Control(Question, ExitFormId::ExitButton)));
+    EXPECT_TRUE(Setup.WaitForExit(5000));
+}
+
+// A licence of one paragraph of a megabyte shows whole, from its first word
+// to its last; only line breaks are added, where the lines wrap.
+TEST(WizardTexts, AMegabyteLicenceShowsWhole)
+{
+    std::string Licence = "FIRSTWORD";
+    while (Licence.size() < (1u << 20))
+        Licence += " licensee may install";
+    Licence += " LASTWORD";
+    TSetupFolder Folder({});
+    Folder.Write("English.lng", WithText(TSetupFolder::PackBytes("English"), 14, Licence));
+    TProgram Setup(Folder.SetupExe());
+    HWND Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
+    ASSERT_NE(Main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::WelcomePanel)); }, 30000));
+    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::LicencePanel)); }, 5000));
+    std::string Shown = Text(Control(Main, Id::LicenceMemo));
+    EXPECT_EQ(Shown.rfind("FIRSTWORD licensee", 0), 0u);
+    ASSERT_GE(Shown.size(), 9u);
+    EXPECT_EQ(Shown.substr(Shown.size() - 9), " LASTWORD");
+    EXPECT_GT(std::count(Shown.begin(), Shown.end(), '\n'), 1000) << "the lines wrap";
+    Shown.erase(std::remove(Shown.begin(), Shown.end(), '\r'), Shown.end());
+    Shown.erase(std::remove(Shown.begin(), Shown.end(), '\n'), Shown.end());
+    EXPECT_TRUE(Shown == Licence) << "the text differs beyond its line breaks";
 }
 
 }  // namespace
