@@ -5,6 +5,7 @@
 #include "Driver.h"
 #include "FileChecks.h"
 #include "InstallMedium.h"
+#include "SetupRun.h"
 #include "TempDir.h"
 
 #include <windows.h>
@@ -30,54 +31,6 @@ std::optional<std::string> RegistryString(HKEY Root, const std::string& Key, con
         return std::nullopt;
     return std::string(Value);
 }
-
-// Where Setup installs on a machine without a previous installation.
-std::string DefaultDirectory()
-{
-    auto ProgramFiles =
-        RegistryString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir");
-    return ProgramFiles.value_or("C:\\Program Files") + "\\Lexovant";
-}
-
-// Setup.exe from the medium's folder, walked with the defaults to the
-// confirmation page and on into the installation.
-class TSetupRun {
-public:
-    explicit TSetupRun(const TInstallMedium& Medium) : Setup(Medium.SetupExe(), {}, Medium.Dir())
-    {
-        Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
-    }
-    HWND Item(int Id) const { return Control(Main, Id); }
-    bool Shows(int Panel, int Milliseconds) const
-    {
-        return WaitUntil([&] { return IsShown(Item(Panel)); }, Milliseconds);
-    }
-    TProgram& Program() { return Setup; }
-
-    void Install()
-    {
-        ASSERT_NE(Main, nullptr);
-        HWND Box = Item(Id::LanguageBox);
-        RECT Entry{};
-        SendMessageA(Box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&Entry));
-        MouseDown(Box, 20, (Entry.top + Entry.bottom) / 2);
-        MouseUp(Box, 20, (Entry.top + Entry.bottom) / 2);
-        ASSERT_TRUE(Shows(Id::WelcomePanel, 10000));
-        ASSERT_TRUE(Click(Item(Id::NextButton)));
-        ASSERT_TRUE(Shows(Id::LicencePanel, 10000));
-        ASSERT_TRUE(Click(Item(Id::AgreeRadio)));
-        ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Item(Id::NextButton)); }, 5000));
-        for (int Panel : {Id::InstallDirPanel, Id::ProgFolderPanel, Id::ConfirmPanel}) {
-            ASSERT_TRUE(Click(Item(Id::NextButton)));
-            ASSERT_TRUE(Shows(Panel, 10000)) << Panel;
-        }
-        ASSERT_TRUE(Click(Item(Id::NextButton)));
-    }
-
-private:
-    TProgram Setup;
-    HWND Main = nullptr;
-};
 
 const std::string Dir = DefaultDirectory();
 

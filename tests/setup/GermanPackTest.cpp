@@ -13,6 +13,23 @@
 
 namespace {
 
+// The licence box breaks its lines itself where they wrap: Shown with every
+// CR LF removed that Original does not have at that place.
+std::string WithoutAddedBreaks(const std::string& Shown, const std::string& Original)
+{
+    std::string Kept;
+    std::size_t At = 0;
+    for (std::size_t I = 0; I < Shown.size(); ++I) {
+        if (Shown.compare(I, 2, "\r\n") == 0 && Original.compare(At, 2, "\r\n") != 0) {
+            ++I;
+            continue;
+        }
+        Kept += Shown[I];
+        ++At;
+    }
+    return Kept;
+}
+
 using namespace Driver;
 namespace Id = MainFormId;
 
@@ -89,7 +106,7 @@ TEST(GermanPack, TheLicencePageShowsEveryTextWholeAndTwoDifferentChoices)
     ASSERT_TRUE(Click(Item(Id::NextButton)));
     ASSERT_TRUE(WaitUntil([&] { return IsShown(Item(Id::LicencePanel)); }, 5000));
     EXPECT_EQ(Text(Item(Id::BeforeLicenceLabel)), Pack.BeforeLicenceText);
-    EXPECT_EQ(Text(Item(Id::LicenceMemo)), Pack.LicenceText);
+    EXPECT_EQ(WithoutAddedBreaks(Text(Item(Id::LicenceMemo)), Pack.LicenceText), Pack.LicenceText);
     EXPECT_EQ(Text(Item(Id::AfterLicenceLabel)), Pack.AfterLicenceText);
     EXPECT_EQ(Text(Item(Id::AgreeRadio)), Pack.AgreeText);
     EXPECT_EQ(Text(Item(Id::DisagreeRadio)), Pack.DisagreeText);
