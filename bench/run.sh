@@ -4,7 +4,8 @@
 # (ExtractHost, onto the prefix's C: drive), writes the same files with the
 # two plainest Win32 ways (plainwrite: CopyFileA from the payload folder, and
 # CreateFileA + WriteFile + CloseHandle from memory) onto the same drive, and
-# prints the times, their ratios, the dialog's peak memory and the longest
+# prints the times, their ratios, the cost of checking the volumes against
+# the medium's checksum list, the dialog's peak memory and the longest
 # time one synchronised step kept the user-interface thread.
 #   bash bench/run.sh [large|small ...]   (both by default)
 set -euo pipefail
@@ -45,20 +46,36 @@ for kind in "${cases[@]}"; do
   "$win/wine-run.sh" "$mkvolumes" --volume-size "$size" "$(winpath "$payload")" "$(winpath "$medium")" >/dev/null
   made=$(ls "$medium" | grep -c '^Setup\.d')
 
-  # The dialog, run in the medium's folder as Setup.exe is.
-  (cd "$medium" && "$root/$guirun" "$root/$host" "$(winpath "$root/$pack")" 'C:\Bench\Lexovant' \
-     "$(winpath "$work/report-$kind.txt")" >/dev/null 2>&1) || true
+  # The dialog, run in the medium's folder as Setup.exe is, each time in a
+  # fresh prefix copy (gui-run.sh): with the medium's checksum list, which
+  # Setup checks every volume against as it reads it, and without it, in
+  # turns, twice each; the faster of each pair counts.
+  dialog() {  # dialog REPORT: runs the dialog once, prints its time
+    (cd "$medium" && "$root/$guirun" "$root/$host" "$(winpath "$root/$pack")" 'C:\Bench\Lexovant' \
+       "$(winpath "$1")" >/dev/null 2>&1) || true
+    [ "$(field "$1" result)" = 1 ] || { echo "$kind: the extraction did not end with OK" >&2; cat "$1" >&2 || true; exit 1; }
+    field "$1" ms
+  }
   report=$work/report-$kind.txt
-  [ "$(field "$report" result)" = 1 ] || { echo "$kind: the extraction did not end with OK" >&2; cat "$report" >&2 || true; exit 1; }
-  extract=$(field "$report" ms)
+  extract= unchecked=
+  for turn in 1 2; do
+    mv "$medium/Setup.xxh128" "$work/list"
+    u=$(dialog "$work/report-unchecked.txt")
+    mv "$work/list" "$medium/Setup.xxh128"
+    e=$(dialog "$report")
+    [ -n "$extract" ] && [ "$extract" -le "$e" ] || extract=$e
+    [ -n "$unchecked" ] && [ "$unchecked" -le "$u" ] || unchecked=$u
+  done
   copy=$("$guirun" "$plain" copy "$(winpath "$payload")" 'C:\BenchCopy' 2>/dev/null | plainms)
   write=$("$guirun" "$plain" write "$(winpath "$payload")" 'C:\BenchWrite' 2>/dev/null | plainms)
   awk -v kind="$kind" -v files="$files" -v bytes="$bytes" -v volumes="$made" -v e="$extract" -v c="$copy" -v w="$write" \
+      -v u="$unchecked" \
       -v peak="$(field "$report" peakworkingset)" -v step="$(field "$report" longeststep_us)" \
       -v steps="$(field "$report" steps)" -v steptime="$(field "$report" steptime_us)" 'BEGIN {
     printf "%s: %d files, %d bytes, %d volumes\n", kind, files, bytes, volumes
     printf "  extraction %d ms; CopyFileA %d ms; CreateFileA+WriteFile %d ms\n", e, c, w
     printf "  ratio to CopyFileA %.2f; ratio to WriteFile %.2f\n", e / c, e / w
+    printf "  without the checksum list %d ms; checked to unchecked %.2f\n", u, e / u
     printf "  peak working set of the dialog %.1f MiB; longest synchronised step %.1f ms\n", peak / 1048576, step / 1000
     printf "  %d synchronised steps, together %d ms\n", steps, steptime / 1000
   }'

@@ -99,7 +99,14 @@ public:
         return Watched(Path, NativeFileSystem::CreateNew(Checked(Path)));
     }
     void MakeDirectories(const std::string& Path) override { NativeFileSystem::MakeDirectories(Checked(Path)); }
-    bool FileExists(const std::string& Path) override { return NativeFileSystem::FileExists(Checked(Path)); }
+    bool FileExists(const std::string& Path) override
+    {
+        // Bare names are the medium's own files (volumes, checksum list),
+        // which live in memory.
+        if (Path.find('\\') == std::string::npos)
+            return Volumes.count(Path) != 0;
+        return NativeFileSystem::FileExists(Checked(Path));
+    }
     std::int32_t FileStamp(const std::string& Path) override { return NativeFileSystem::FileStamp(Checked(Path)); }
 
 private:

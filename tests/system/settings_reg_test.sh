@@ -3,6 +3,11 @@
 #   settings_reg_test.sh WINE-RUN SETTINGSPROBE
 # Each Wine start costs seconds, so the reg commands go through one cmd each.
 set -uo pipefail
+# In a prefix copy of its own, so that no other test's copy of the prefix
+# ever holds these values.
+if [ -n "${LEXOVANT_GUI_RUN:-}" ] && [ -z "${LEXOVANT_PREFIX:-}" ]; then
+  exec "$LEXOVANT_GUI_RUN" --host bash "$0" "$@"
+fi
 run=$1 probe=$2
 keys=('HKEY_LOCAL_MACHINE\Software\Lexovant'
       'HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant'
