@@ -136,8 +136,7 @@ TEST(ErrorBox, CaptionStopIconOneButtonAndTheFullStopRule)
         EXPECT_EQ(Box->Buttons, std::vector<std::string>{"OK"});
         ASSERT_NE(Box->Icon, nullptr);
         // The stop icon is mostly red; the others are blue or yellow.
-        WaitUntil([] { return false; }, 300);
-        TScreenImage Shot = CaptureScreen();
+        TScreenImage Shot = SettledScreen(Host.Program.ProcessId());
         RECT Icon = RectIn(Box->Icon, nullptr);
         int Red = 0, All = 0;
         for (int Y = Icon.top; Y < Icon.bottom; ++Y)

@@ -9,13 +9,9 @@
 //                          chosen: closing the wizard asks the exit question
 #include "Application.h"
 #include "Form.h"
-#include "Main.h"
-#include "SetupPars.h"
+#include "SetupForms.h"
 #include "Thread.h"
 #include "Unit_ExitForm.h"
-#include "Unit_ExtractForm.h"
-#include "Unit_FullScreenForm.h"
-#include "Unit_OverwriteForm.h"
 
 #include "FormsHost.h"
 
@@ -38,20 +34,48 @@ constexpr TControlRow HostControls[] = {
 };
 constexpr TFormLayout HostForm = {"Forms host", 300, 140, TFormBorder::Dialog, HostControls};
 
-// Waits a while, so that the test can open a modal window first, then has
-// the label set on the user-interface thread.
+struct TOtherWindow {
+    HWND Host;
+    bool Found = false;
+};
+
+BOOL CALLBACK FindOtherWindow(HWND Window, LPARAM Data)
+{
+    auto& Search = *reinterpret_cast<TOtherWindow*>(Data);
+    DWORD Process = 0;
+    GetWindowThreadProcessId(Window, &Process);
+    if (Window != Search.Host && Process == GetCurrentProcessId() && IsWindowVisible(Window))
+        Search.Found = true;
+    return !Search.Found;
+}
+
+// Whether a window of this process other than Host is shown: the exit
+// question or an error box in front of it.
+bool AnotherWindowShown(HWND Host)
+{
+    TOtherWindow Search{Host};
+    EnumWindows(&FindOtherWindow, reinterpret_cast<LPARAM>(&Search));
+    return Search.Found;
+}
+
+// Waits until the test has opened a modal window in front of the host (for
+// ten seconds at the most), then has the label set on the user-interface
+// thread, which is then inside that window's loop.
 class TLateWorker : public TThread {
 public:
-    explicit TLateWorker(TLabel& Result) : Result(Result) {}
+    TLateWorker(HWND Host, TLabel& Result) : Host(Host), Result(Result) {}
 
 protected:
     void Execute() override
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!AnotherWindowShown(Host) && std::chrono::steady_clock::now() < Deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         Synchronize([this] { Result.SetText("synchronized"); });
     }
 
 private:
+    HWND Host;
     TLabel& Result;
 };
 
@@ -63,8 +87,8 @@ public:
         Find<TButton>(AskButton).OnClick = [&Result] { Result.SetText(std::to_string(ExitConfirmation())); };
         Find<TButton>(FailButton).OnClick = [] { throw std::runtime_error("Something failed"); };
         Find<TButton>(FailWithStopButton).OnClick = [] { throw std::runtime_error("Already ends."); };
-        Find<TButton>(WorkerButton).OnClick = [&Result] {
-            auto* Worker = new TLateWorker(Result);
+        Find<TButton>(WorkerButton).OnClick = [this, &Result] {
+            auto* Worker = new TLateWorker(Handle(), Result);
             Worker->FreeOnTerminate = true;
             Worker->Start();
         };
@@ -78,11 +102,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int)
     Application.Initialize();
     Application.Title = "Setup";
     if (std::string(CommandLine) == "wizard") {
-        MainForm = Application.CreateForm<TMainForm>();
-        ExitForm = Application.CreateForm<TExitForm>();
-        FullScreenForm = Application.CreateForm<TFullScreenForm>();
-        ExtractForm = Application.CreateForm<TExtractForm>();
-        OverwriteForm = Application.CreateForm<TOverwriteForm>();
+        CreateSetupForms(TSetupForms::Wizard);
     } else {
         Application.CreateForm<THostForm>();
         ExitForm = Application.CreateForm<TExitForm>();
