@@ -178,6 +178,32 @@ TEST(Synchronize, ServedWhileAModalFormOrAMessageBoxIsOpen)
     Answer(*Box, "OK");
 }
 
+// A dialog whose buttons have no handlers: a button's layout row alone ends
+// it with its modal result; a button without one leaves it open.
+TEST(ModalResultRows, ButtonsEndTheDialogWithTheirRowsResult)
+{
+    TStartedHost Host;
+    ASSERT_NE(Host.Main, nullptr);
+    struct Case {
+        int Button;
+        const char* Result;
+    } const Cases[] = {
+        {Host::YesToAllButton, "3"},
+        {Host::OkButton, "1"},
+    };
+    for (const Case& C : Cases) {
+        ASSERT_TRUE(Click(Control(Host.Main, Host::DialogButton)));
+        HWND Dialog = WaitForWindow(Host.Program.ProcessId(), "Host dialog", 5000);
+        ASSERT_NE(Dialog, nullptr);
+        ASSERT_TRUE(Click(Control(Dialog, Host::PlainButton)));
+        ASSERT_TRUE(WaitUntilHandled(Dialog));
+        EXPECT_TRUE(IsShown(Dialog)) << "a button without a result";
+        ASSERT_TRUE(Click(Control(Dialog, C.Button)));
+        EXPECT_TRUE(Host.ResultIs(C.Result)) << C.Result;
+        EXPECT_TRUE(WaitUntil([&] { return !IsShown(Dialog) && IsEnabled(Host.Main); }, 5000)) << C.Result;
+    }
+}
+
 TEST(WizardClose, AsksOnceALanguageIsChosen)
 {
     TProgram Wizard(HostPath(), "wizard");

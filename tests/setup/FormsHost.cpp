@@ -1,9 +1,10 @@
 // A host for the installer's forms, driven by the tests like the real
 // program. Two ways to start it:
 //   FormsHost.exe          a host window with buttons that ask the exit
-//                          question, fail in a handler, and start a worker
-//                          thread that uses Synchronize; the last result
-//                          shows in its label
+//                          question, fail in a handler, start a worker
+//                          thread that uses Synchronize, and show a dialog
+//                          whose buttons end it by their layout rows alone;
+//                          the last result shows in its label
 //   FormsHost.exe wizard   the installer's own five windows, as Setup.exe
 //                          makes them, but with a language as good as
 //                          chosen: closing the wizard asks the exit question
@@ -31,8 +32,25 @@ constexpr TControlRow HostControls[] = {
     {"FailWithStopButton", FailWithStopButton, K::Button, 0, 8, 72, 120, 25, 0, "Fail with stop"},
     {"WorkerButton", WorkerButton, K::Button, 0, 8, 104, 120, 25, 0, "Worker"},
     {"ResultLabel", ResultLabel, K::Label, 0, 140, 8, 150, 25, 0, ""},
+    {"DialogButton", DialogButton, K::Button, 0, 140, 104, 120, 25, 0, "Dialog"},
 };
 constexpr TFormLayout HostForm = {"Forms host", 300, 140, TFormBorder::Dialog, HostControls};
+
+// No handlers: OK and Yes to all end the dialog through their rows; the
+// plain button, without a result, leaves it open. The edit is there for
+// the driver's WaitUntilHandled.
+constexpr TControlRow DialogControls[] = {
+    {"OkButton", OkButton, K::Button, 0, 8, 8, 90, 25, 0, "OK", ModalOk},
+    {"YesToAllButton", YesToAllButton, K::Button, 0, 8, 40, 90, 25, 0, "Yes to all", ModalYesToAll},
+    {"PlainButton", PlainButton, K::Button, 0, 8, 72, 90, 25, 0, "Plain"},
+    {"NoteEdit", NoteEdit, K::Edit, 0, 8, 104, 90, 21, 0, ""},
+};
+constexpr TFormLayout DialogForm = {"Host dialog", 110, 133, TFormBorder::Dialog, DialogControls};
+
+class THostDialog : public TForm {
+public:
+    THostDialog() : TForm(DialogForm) {}
+};
 
 struct TOtherWindow {
     HWND Host;
@@ -84,6 +102,9 @@ public:
     THostForm() : TForm(HostForm)
     {
         auto& Result = Find<TLabel>(ResultLabel);
+        Find<TButton>(DialogButton).OnClick = [this, &Result] {
+            Result.SetText(std::to_string(Dialog->ShowModal()));
+        };
         Find<TButton>(AskButton).OnClick = [&Result] { Result.SetText(std::to_string(ExitConfirmation())); };
         Find<TButton>(FailButton).OnClick = [] { throw std::runtime_error("Something failed"); };
         Find<TButton>(FailWithStopButton).OnClick = [] { throw std::runtime_error("Already ends."); };
@@ -93,6 +114,8 @@ public:
             Worker->Start();
         };
     }
+
+    THostDialog* Dialog = nullptr;
 };
 
 }  // namespace
@@ -104,8 +127,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int)
     if (std::string(CommandLine) == "wizard") {
         CreateSetupForms(TSetupForms::Wizard);
     } else {
-        Application.CreateForm<THostForm>();
+        THostForm* Host = Application.CreateForm<THostForm>();
         ExitForm = Application.CreateForm<TExitForm>();
+        Host->Dialog = Application.CreateForm<THostDialog>();
     }
     Application.Run();
     return 0;
