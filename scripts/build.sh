@@ -14,6 +14,8 @@ for tree in "${trees[@]}"; do
     win32) args=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake") ;;
     *) echo "unknown tree: $tree" >&2; exit 2 ;;
   esac
-  [ -f "build/$tree/build.ninja" ] || cmake -S . -B "build/$tree" -G Ninja "${args[@]}" >/dev/null
+  # Configure every time: a changed option or a new cache variable takes effect, and
+  # an unchanged tree costs only the configure step's check.
+  cmake -S . -B "build/$tree" -G Ninja "${args[@]}" >/dev/null
   cmake --build "build/$tree"
 done

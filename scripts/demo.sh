@@ -28,14 +28,9 @@ if [ -n "${DISPLAY:-}" ]; then
   # shortcuts, registry) never reaches the prefix that every test copies.
   # It stays between runs: a second run finds the first installation. The
   # menu builder stays off, so that its shortcuts stay inside the prefix.
-  # Made as gui-run.sh makes its copies: hard links, the registry copied.
+  # Made as gui-run.sh makes its copies (scripts/copy-prefix.sh).
   prefix=$root/build/demo-prefix
-  if [ ! -f "$prefix/system.reg" ]; then
-    mkdir -p "$prefix"
-    cp -al build/win32/wineprefix/. "$prefix/"
-    rm -f "$prefix/wineserver"
-    for f in system.reg user.reg userdef.reg; do cp --remove-destination "build/win32/wineprefix/$f" "$prefix/$f"; done
-  fi
+  [ -f "$prefix/system.reg" ] || sh scripts/copy-prefix.sh build/win32/wineprefix "$prefix"
   status=0
   (cd "$medium" && WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" wine Setup.exe) || status=$?
   WINEPREFIX="$prefix" wineserver -w

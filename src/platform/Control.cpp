@@ -98,3 +98,18 @@ LRESULT CALLBACK TControl::SubclassProc(HWND Window, UINT Message, WPARAM WParam
     }
     return 0;
 }
+
+const char* RegisteredClass(const char* Name, WNDPROC Procedure)
+{
+    WNDCLASSEXA Class{};
+    Class.cbSize = sizeof Class;
+    if (!GetClassInfoExA(GetModuleHandleA(nullptr), Name, &Class)) {
+        Class.lpfnWndProc = Procedure;
+        Class.hInstance = GetModuleHandleA(nullptr);
+        Class.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+        Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        Class.lpszClassName = Name;
+        RegisterClassExA(&Class);
+    }
+    return Name;
+}

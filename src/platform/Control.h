@@ -54,3 +54,7 @@ private:
     const TControlRow& LayoutRow;
     HWND Wnd = nullptr;
 };
+
+// The window class Name of this program with the given procedure, registered
+// on first use (grey background, arrow pointer); returns Name.
+const char* RegisteredClass(const char* Name, WNDPROC Procedure);

@@ -248,8 +248,12 @@ LRESULT TForm::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
     case WM_COMMAND:
-        if (TControl* Control = ControlOf(reinterpret_cast<HWND>(LParam)))
+        if (TControl* Control = ControlOf(reinterpret_cast<HWND>(LParam))) {
             Control->Command(HIWORD(WParam));
+            const TControlRow& Row = Control->Row();
+            if (Modal && Row.Kind == TControlKind::Button && HIWORD(WParam) == BN_CLICKED && Row.ModalResult != ModalNone)
+                SetModalResult(Row.ModalResult);
+        }
         return 0;
     case WM_NOTIFY: {
         const auto& Header = *reinterpret_cast<const NMHDR*>(LParam);

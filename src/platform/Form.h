@@ -1,6 +1,8 @@
 #pragma once
 // A top-level window made from a layout: created once, shown, hidden and
 // shown modally as often as needed, destroyed when the application ends.
+// A button whose layout row names a modal result sets it when pressed on a
+// modal form (after its own OnClick, if it has one).
 //
 // Keys: Enter presses the focused push button, or else the first visible,
 // enabled default button; when there is none, the focused control gets the
@@ -23,14 +25,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// Modal results shared by every dialog.
-enum : int {
-    ModalNone = 0,
-    ModalOk = 1,      // OK, Yes, Resume
-    ModalCancel = 2,  // Cancel, No, Exit; also the close box
-    ModalYesToAll = 3,
-};
 
 class TForm : public TWindow {
 public:

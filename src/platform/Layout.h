@@ -31,6 +31,14 @@ enum : std::uint32_t {
 };
 }
 
+// Modal results shared by every dialog.
+enum : int {
+    ModalNone = 0,
+    ModalOk = 1,      // OK, Yes, Resume
+    ModalCancel = 2,  // Cancel, No, Exit; also the close box
+    ModalYesToAll = 3,
+};
+
 struct TControlRow {
     const char* Name;
     int Id;
@@ -39,6 +47,7 @@ struct TControlRow {
     int Left, Top, Width, Height;
     std::uint32_t Flags;
     const char* Text;  // design text
+    int ModalResult = ModalNone;  // a button's: ends its modal form with this result
 };
 
 enum class TFormBorder : std::uint8_t {

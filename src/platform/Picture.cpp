@@ -1,4 +1,5 @@
-#include "Controls.h"
+#include "Picture.h"
+
 #include "JpegImage.h"
 
 TPicture::TPicture(const TControlRow& Row, const TPlacement& Placement)

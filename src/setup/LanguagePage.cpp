@@ -95,11 +95,7 @@ void TMainForm::SetLanguage(const std::string& Name)
     SetupPars.LanguageName = Name;
     ApplyLanguageTexts();
     SetupPars.CloseWithoutAsking = false;
-    LanguagePanel.SetVisible(false);
-    BackButton.SetVisible(true);
-    NextButton.SetVisible(true);
-    WelcomePanel.SetVisible(true);
-    NextButton.SetFocus();
+    EnterPage(0);
 }
 
 void TMainForm::ApplyLanguageTexts()

@@ -18,8 +18,6 @@ public:
     TPicture& SetupImage;
     TBevel& Bevel;
     TButton &BackButton, &NextButton, &CancelButton, &FinishButton;
-    TPanel &LanguagePanel, &WelcomePanel, &LicencePanel, &InstallDirPanel, &ProgFolderPanel, &ConfirmPanel,
-        &FinishPanel;
     TLabel &LanguageLabel, &WelcomeLabel, &BeforeLicenceLabel, &AfterLicenceLabel, &SelectInstallDirLabel,
         &ProgFolderLabel, &ConfirmSettingsLabel, &FinishedLabel;
     TListBox& LanguageBox;
@@ -40,14 +38,28 @@ private:
     void FinishButtonClick();
 
     // WizardPages.cpp
+    struct TPageRow;
+    static constexpr int PageCount = 6;
+    static const TPageRow Pages[PageCount];
+    // Next: the page's leaving check, then the next page; Back: the page
+    // before.
     void NextButtonClick();
     void BackButtonClick();
     void AgreeRadioClick();
     void DisagreeRadioClick();
-    // Shows page Page as the page table says: its panel, Back, Next,
-    // Cancel or Finish, and the focus.
+    // Shows page Page as the page table says: fills it in, then its panel,
+    // Back, Next, Cancel or Finish, and the focus.
     void EnterPage(int Page);
+    // What entering a page fills in.
+    void ClearLicenceChoice();
+    void ShowInstallDir();
+    void ShowProgFolder();
     void FillConfirmMemo();
+    // What Next checks and keeps before a page is left.
+    bool LeaveLicencePage();
+    bool LeaveInstallDirPage();
+    bool LeaveProgFolderPage();
+    bool LeaveConfirmPage();
     // DirErrorText, then the focus in the page's edit.
     void RefuseFolder(TEdit& Edit);
     // InstallationRun.cpp: the run started by Next on the confirmation

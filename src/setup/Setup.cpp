@@ -3,11 +3,7 @@
 #include "ComApartment.h"
 #include "DllSearch.h"
 #include "ErrorBox.h"
-#include "Main.h"
-#include "Unit_ExitForm.h"
-#include "Unit_ExtractForm.h"
-#include "Unit_FullScreenForm.h"
-#include "Unit_OverwriteForm.h"
+#include "SetupForms.h"
 
 #include <exception>
 
@@ -20,13 +16,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     try {
         Application.Initialize();
         Application.Title = "Setup";
-        // In this order: creating the main form runs its FormCreate before
-        // any other form exists.
-        MainForm = Application.CreateForm<TMainForm>();
-        ExitForm = Application.CreateForm<TExitForm>();
-        FullScreenForm = Application.CreateForm<TFullScreenForm>();
-        ExtractForm = Application.CreateForm<TExtractForm>();
-        OverwriteForm = Application.CreateForm<TOverwriteForm>();
+        CreateSetupForms(TSetupForms::Wizard);
         Application.Run();
     } catch (const std::exception& Error) {
         ShowErrorBox(Error.what());

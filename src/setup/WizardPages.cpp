@@ -1,4 +1,5 @@
 // The page machine: the page table, and what Next and Back do on each page.
+#include "ControlIds.h"
 #include "DirectoryPath.h"
 #include "ErrorBox.h"
 #include "FindFile.h"
@@ -11,125 +12,127 @@
 
 #include <windows.h>
 
-#include <array>
 #include <stdexcept>
+#include <string>
 
-namespace {
+namespace Id = MainFormId;
 
 // What one page shows: its panel (every other one is hidden), Back and Next,
-// whether Finish stands where Cancel stands, and where the focus goes. The
-// controls are reference members, which cannot be pointed to, so the table
-// reaches them through small accessors.
-using TPanelOf = TPanel& (*)(TMainForm&);
-using TControlOf = TControl& (*)(TMainForm&);
-
-struct TPageRow {
-    TPanelOf Panel;
+// whether Finish stands where Cancel stands, where the focus goes, what
+// entering it fills in (the same from Next and from Back), and what Next
+// checks and keeps before the page is left (false: the page stays).
+struct TMainForm::TPageRow {
+    int Panel;
     bool BackVisible, BackEnabled;
     bool NextVisible, NextEnabled;
     bool Finished;
-    TControlOf Focus;
+    int Focus;
+    void (TMainForm::*Enter)();
+    bool (TMainForm::*Leave)();
 };
 
-constexpr std::array<TPageRow, 6> PageTable{{
-    // panel                                                     Back         Next         finished  focus
-    {[](TMainForm& F) -> TPanel& { return F.WelcomePanel; },     true, false, true, true,  false, [](TMainForm& F) -> TControl& { return F.NextButton; }},
-    {[](TMainForm& F) -> TPanel& { return F.LicencePanel; },     true, true,  true, false, false, [](TMainForm& F) -> TControl& { return F.LicenceMemo; }},
-    {[](TMainForm& F) -> TPanel& { return F.InstallDirPanel; },  true, true,  true, true,  false, [](TMainForm& F) -> TControl& { return F.NextButton; }},
-    {[](TMainForm& F) -> TPanel& { return F.ProgFolderPanel; },  true, true,  true, true,  false, [](TMainForm& F) -> TControl& { return F.NextButton; }},
-    {[](TMainForm& F) -> TPanel& { return F.ConfirmPanel; },     true, true,  true, true,  false, [](TMainForm& F) -> TControl& { return F.NextButton; }},
-    {[](TMainForm& F) -> TPanel& { return F.FinishPanel; },      false, false, false, false, true, [](TMainForm& F) -> TControl& { return F.FinishButton; }},
-}};
-
-}  // namespace
+const TMainForm::TPageRow TMainForm::Pages[PageCount] = {
+    // panel                Back         Next         finished  focus              enter                         leave
+    {Id::WelcomePanel,      true, false, true, true,  false, Id::NextButton,   nullptr,                      nullptr},
+    {Id::LicencePanel,      true, true,  true, false, false, Id::LicenceMemo,  &TMainForm::ClearLicenceChoice, &TMainForm::LeaveLicencePage},
+    {Id::InstallDirPanel,   true, true,  true, true,  false, Id::NextButton,   &TMainForm::ShowInstallDir,   &TMainForm::LeaveInstallDirPage},
+    {Id::ProgFolderPanel,   true, true,  true, true,  false, Id::NextButton,   &TMainForm::ShowProgFolder,   &TMainForm::LeaveProgFolderPage},
+    {Id::ConfirmPanel,      true, true,  true, true,  false, Id::NextButton,   &TMainForm::FillConfirmMemo,  &TMainForm::LeaveConfirmPage},
+    {Id::FinishPanel,       false, false, false, false, true, Id::FinishButton, nullptr,                      nullptr},
+};
 
 void TMainForm::EnterPage(int Page)
 {
-    const TPageRow& Row = PageTable.at(static_cast<std::size_t>(Page));
+    if (Page < 0 || Page >= PageCount)
+        throw std::out_of_range("No wizard page " + std::to_string(Page));
+    const TPageRow& Row = Pages[Page];
+    if (Row.Enter)
+        (this->*Row.Enter)();
     SetupPars.Page = static_cast<std::uint8_t>(Page);
-    for (TPanel* Each : {&LanguagePanel, &WelcomePanel, &LicencePanel, &InstallDirPanel, &ProgFolderPanel,
-                         &ConfirmPanel, &FinishPanel})
-        if (Each != &Row.Panel(*this))
-            Each->SetVisible(false);
+    Find<TPanel>(Id::LanguagePanel).SetVisible(false);
+    for (const TPageRow& Each : Pages)
+        if (Each.Panel != Row.Panel)
+            Find<TPanel>(Each.Panel).SetVisible(false);
     BackButton.SetEnabled(Row.BackEnabled);
     BackButton.SetVisible(Row.BackVisible);
     NextButton.SetEnabled(Row.NextEnabled);
     NextButton.SetVisible(Row.NextVisible);
     CancelButton.SetVisible(!Row.Finished);
     FinishButton.SetVisible(Row.Finished);
-    Row.Panel(*this).SetVisible(true);
-    Row.Focus(*this).SetFocus();
+    Find<TPanel>(Row.Panel).SetVisible(true);
+    Find<TControl>(Row.Focus).SetFocus();
 }
 
 void TMainForm::NextButtonClick()
 {
-    switch (SetupPars.Page) {
-    case 0:
-        AgreeRadio.SetChecked(false);
-        DisagreeRadio.SetChecked(false);
-        EnterPage(1);
-        break;
-    case 1:
-        if (AgreeRadio.Checked()) {
-            InstallDirEdit.SetText(SetupPars.InstallDir);
-            EnterPage(2);
-        } else {
-            Close();  // the disagree choice; resuming leaves page 1 as it is
-        }
-        break;
-    case 2: {
-        std::string Typed = InstallDirEdit.Text();
-        if (!FolderCheck(Typed)) {
-            RefuseFolder(InstallDirEdit);
-            break;
-        }
-        std::string Full = FullPathName(Typed);
-        if (Full.empty())
-            throw std::runtime_error(LanguagePack->DirErrorText);
-        SetupPars.InstallDir = RemoveTrailingBackslash(Full);
-        FillProgFoldersTree();
-        ProgFolderEdit.SetText(SetupPars.ProgFolder);
-        EnterPage(3);
-        break;
-    }
-    case 3: {
-        std::string Typed = ProgFolderEdit.Text();
-        if (!FolderCheck(CombinePath(GetProgramsFolder(Handle()), Typed))) {
-            RefuseFolder(ProgFolderEdit);
-            break;
-        }
-        SetupPars.ProgFolder = RemoveTrailingBackslash(Typed);
-        FillConfirmMemo();
-        EnterPage(4);
-        break;
-    }
-    case 4:
-        RunInstallation();
-        break;
-    }
+    // Not from the finished page, which has no Next.
+    const int Page = SetupPars.Page;
+    const TPageRow& Row = Pages[Page];
+    if (Row.NextVisible && (!Row.Leave || (this->*Row.Leave)()))
+        EnterPage(Page + 1);
 }
 
 void TMainForm::BackButtonClick()
 {
-    switch (SetupPars.Page) {
-    case 1:
-        EnterPage(0);
-        break;
-    case 2:
-        AgreeRadio.SetChecked(false);
-        DisagreeRadio.SetChecked(false);
-        EnterPage(1);
-        break;
-    case 3:
-        InstallDirEdit.SetText(SetupPars.InstallDir);
-        EnterPage(2);
-        break;
-    case 4:
-        FillProgFoldersTree();
-        ProgFolderEdit.SetText(SetupPars.ProgFolder);
-        EnterPage(3);
-        break;
+    // Only where the table enables Back: never from the first or the finished page.
+    if (Pages[SetupPars.Page].BackEnabled)
+        EnterPage(SetupPars.Page - 1);
+}
+
+void TMainForm::ClearLicenceChoice()
+{
+    AgreeRadio.SetChecked(false);
+    DisagreeRadio.SetChecked(false);
+}
+
+void TMainForm::ShowInstallDir()
+{
+    InstallDirEdit.SetText(SetupPars.InstallDir);
+}
+
+void TMainForm::ShowProgFolder()
+{
+    FillProgFoldersTree();
+    ProgFolderEdit.SetText(SetupPars.ProgFolder);
+}
+
+bool TMainForm::LeaveLicencePage()
+{
+    if (AgreeRadio.Checked())
+        return true;
+    Close();  // the disagree choice; resuming leaves the page as it is
+    return false;
+}
+
+bool TMainForm::LeaveInstallDirPage()
+{
+    std::string Typed = InstallDirEdit.Text();
+    if (!FolderCheck(Typed)) {
+        RefuseFolder(InstallDirEdit);
+        return false;
     }
+    std::string Full = FullPathName(Typed);
+    if (Full.empty())
+        throw std::runtime_error(LanguagePack->DirErrorText);
+    SetupPars.InstallDir = RemoveTrailingBackslash(Full);
+    return true;
+}
+
+bool TMainForm::LeaveProgFolderPage()
+{
+    std::string Typed = ProgFolderEdit.Text();
+    if (!FolderCheck(CombinePath(GetProgramsFolder(Handle()), Typed))) {
+        RefuseFolder(ProgFolderEdit);
+        return false;
+    }
+    SetupPars.ProgFolder = RemoveTrailingBackslash(Typed);
+    return true;
+}
+
+bool TMainForm::LeaveConfirmPage()
+{
+    RunInstallation();  // enters the finished page itself when it succeeds
+    return false;
 }
 
 void TMainForm::AgreeRadioClick()

@@ -168,6 +168,23 @@ bool WaitUntil(const std::function<bool()>& Condition, int Milliseconds)
     }
 }
 
+bool WaitUntilHandled(HWND Window, int Milliseconds)
+{
+    HWND Edit = nullptr;
+    std::vector<HWND> Children;
+    EnumChildWindows(Window, &CollectChildren, reinterpret_cast<LPARAM>(&Children));
+    for (HWND Child : Children)
+        if (ClassName(Child) == "Edit" && !Send(Child, EM_GETMODIFY, 0, 0)) {
+            Edit = Child;
+            break;
+        }
+    if (!Edit || !PostMessageA(Edit, EM_SETMODIFY, TRUE, 0))
+        return false;
+    bool Handled = WaitUntil([&] { return Send(Edit, EM_GETMODIFY, 0, 0) != 0; }, Milliseconds);
+    Send(Edit, EM_SETMODIFY, FALSE, 0);
+    return Handled;
+}
+
 std::vector<HWND> TopLevelWindows(DWORD ProcessId)
 {
     TFindTopLevel Find{ProcessId, {}};
@@ -502,6 +519,28 @@ bool SaveScreenshot(const TScreenImage& Image, const std::string& BmpPath)
         Ok = std::fwrite(Row.data(), Row.size(), 1, Out) == 1;
     }
     return std::fclose(Out) == 0 && Ok;
+}
+
+TScreenImage SettledScreen(DWORD ProcessId, int Milliseconds)
+{
+    for (HWND Window : TopLevelWindows(ProcessId))
+        RedrawWindow(Window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    TScreenImage Last = CaptureScreen();
+    WaitUntil(
+        [&] {
+            TScreenImage Now = CaptureScreen();
+            bool Same = Now.Rgb == Last.Rgb;
+            Last = std::move(Now);
+            return Same;
+        },
+        Milliseconds);
+    return Last;
+}
+
+bool ScreenshotIfAsked(DWORD ProcessId, const std::string& Name)
+{
+    const char* Folder = std::getenv("LEXOVANT_SCREENSHOTS");
+    return !Folder || SaveScreenshot(SettledScreen(ProcessId), WindowsPath(Folder) + "\\" + Name + ".bmp");
 }
 
 }  // namespace Driver

@@ -46,6 +46,12 @@ private:
 
 // Polls until Condition holds; false when the time ran out.
 bool WaitUntil(const std::function<bool()>& Condition, int Milliseconds);
+// Waits until the thread of Window has handled every message the driver
+// posted to it before (clicks, keys, mouse messages): a marker posted after
+// them sets the modification flag of an edit control of Window, which the
+// driver reads and clears again. False when Window has no edit control or
+// the time ran out.
+bool WaitUntilHandled(HWND Window, int Milliseconds = 5000);
 
 // A visible top-level window of the process with that caption (and class,
 // when given); null when none appeared in time.
@@ -130,5 +136,13 @@ TScreenImage CaptureScreen();
 int CountPixels(const TScreenImage& Image, HWND Window, const std::function<bool(COLORREF)>& Test);
 // Writes the screen to a 24-bit BMP file; false when it cannot be written.
 bool SaveScreenshot(const TScreenImage& Image, const std::string& BmpPath);
+// The screen once the process has painted: every visible window of the
+// process is asked to paint what it owes now (which waits for its thread),
+// then the screen is captured until two captures in a row are alike, or
+// the time runs out (the last capture then).
+TScreenImage SettledScreen(DWORD ProcessId, int Milliseconds = 5000);
+// When LEXOVANT_SCREENSHOTS names a folder, the settled screen as
+// FOLDER\NAME.bmp; true when written or not asked for.
+bool ScreenshotIfAsked(DWORD ProcessId, const std::string& Name);
 
 }  // namespace Driver

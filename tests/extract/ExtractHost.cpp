@@ -12,6 +12,7 @@
 // The exit status is the dialog's result.
 #include "Application.h"
 #include "NativeFileSystem.h"
+#include "SetupForms.h"
 #include "Unit_ExitForm.h"
 #include "Unit_ExtractForm.h"
 #include "Unit_LanguagePack.h"
@@ -57,9 +58,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     try {
         Application.Initialize();
         Application.Title = "Setup";
-        ExitForm = Application.CreateForm<TExitForm>();
-        ExtractForm = Application.CreateForm<TExtractForm>();
-        OverwriteForm = Application.CreateForm<TOverwriteForm>();
+        CreateSetupForms(TSetupForms::Dialogs);
         LanguagePack = std::make_unique<TLanguagePack>();
         if (!LanguagePack->LoadFile(Pack))
             throw std::runtime_error("Language pack could not be read.");

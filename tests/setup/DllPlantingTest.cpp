@@ -106,8 +106,9 @@ TEST_F(DllPlanting, SetupLoadsNoneOfThem)
     HWND Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
     ASSERT_NE(Main, nullptr);
     // Some painting and input, so that what loads late has loaded.
-    WaitUntil([] { return false; }, 500);
+    SettledScreen(Setup.ProcessId());
     PressTab(Main);
+    EXPECT_TRUE(WaitUntilHandled(Main));
     EXPECT_TRUE(Click(Control(Main, MainFormId::CancelButton)));
     EXPECT_TRUE(Setup.WaitForExit(5000));
     EXPECT_EQ(Loaded(), std::vector<std::string>{});

@@ -136,8 +136,7 @@ TEST(ErrorBox, CaptionStopIconOneButtonAndTheFullStopRule)
         EXPECT_EQ(Box->Buttons, std::vector<std::string>{"OK"});
         ASSERT_NE(Box->Icon, nullptr);
         // The stop icon is mostly red; the others are blue or yellow.
-        WaitUntil([] { return false; }, 300);
-        TScreenImage Shot = CaptureScreen();
+        TScreenImage Shot = SettledScreen(Host.Program.ProcessId());
         RECT Icon = RectIn(Box->Icon, nullptr);
         int Red = 0, All = 0;
         for (int Y = Icon.top; Y < Icon.bottom; ++Y)
@@ -177,6 +176,32 @@ TEST(Synchronize, ServedWhileAModalFormOrAMessageBoxIsOpen)
     EXPECT_TRUE(Host.ResultIs("synchronized"));
     EXPECT_TRUE(IsWindow(Box->Window));
     Answer(*Box, "OK");
+}
+
+// A dialog whose buttons have no handlers: a button's layout row alone ends
+// it with its modal result; a button without one leaves it open.
+TEST(ModalResultRows, ButtonsEndTheDialogWithTheirRowsResult)
+{
+    TStartedHost Host;
+    ASSERT_NE(Host.Main, nullptr);
+    struct Case {
+        int Button;
+        const char* Result;
+    } const Cases[] = {
+        {Host::YesToAllButton, "3"},
+        {Host::OkButton, "1"},
+    };
+    for (const Case& C : Cases) {
+        ASSERT_TRUE(Click(Control(Host.Main, Host::DialogButton)));
+        HWND Dialog = WaitForWindow(Host.Program.ProcessId(), "Host dialog", 5000);
+        ASSERT_NE(Dialog, nullptr);
+        ASSERT_TRUE(Click(Control(Dialog, Host::PlainButton)));
+        ASSERT_TRUE(WaitUntilHandled(Dialog));
+        EXPECT_TRUE(IsShown(Dialog)) << "a button without a result";
+        ASSERT_TRUE(Click(Control(Dialog, C.Button)));
+        EXPECT_TRUE(Host.ResultIs(C.Result)) << C.Result;
+        EXPECT_TRUE(WaitUntil([&] { return !IsShown(Dialog) && IsEnabled(Host.Main); }, 5000)) << C.Result;
+    }
 }
 
 TEST(WizardClose, AsksOnceALanguageIsChosen)

@@ -42,21 +42,6 @@ TLanguagePack GermanPack()
     return Pack;
 }
 
-// The screen once it has stopped changing: the last of two equal captures.
-TScreenImage SettledScreen()
-{
-    TScreenImage Last = CaptureScreen();
-    WaitUntil(
-        [&] {
-            TScreenImage Now = CaptureScreen();
-            bool Same = Now.Rgb == Last.Rgb;
-            Last = std::move(Now);
-            return Same;
-        },
-        5000);
-    return Last;
-}
-
 RECT ScreenRect(HWND Window)
 {
     RECT Rect;
@@ -114,7 +99,7 @@ TEST(GermanPack, TheLicencePageShowsEveryTextWholeAndTwoDifferentChoices)
     // The two choices, which differ in their last word, must not end at the
     // same place: a radio button shows only the words that fit on its one
     // line, and the decline choice would then read like the accept choice.
-    const TScreenImage Screen = SettledScreen();
+    const TScreenImage Screen = SettledScreen(Setup.ProcessId());
     const COLORREF Face = GetSysColor(COLOR_BTNFACE);
     const int BehindCircle = 16;
     int AgreeEnd = InkEnd(Screen, Item(Id::AgreeRadio), BehindCircle, Face);
@@ -132,8 +117,7 @@ TEST(GermanPack, TheLicencePageShowsEveryTextWholeAndTwoDifferentChoices)
     // The picture of the page, with the accept choice made.
     ASSERT_TRUE(Click(Item(Id::AgreeRadio)));
     EXPECT_TRUE(WaitUntil([&] { return IsEnabled(Item(Id::NextButton)); }, 3000));
-    if (const char* Shots = std::getenv("LEXOVANT_SCREENSHOTS"))
-        EXPECT_TRUE(SaveScreenshot(SettledScreen(), WindowsPath(Shots) + "\\licence-page-de.bmp"));
+    EXPECT_TRUE(ScreenshotIfAsked(Setup.ProcessId(), "licence-page-de"));
 }
 
 }  // namespace

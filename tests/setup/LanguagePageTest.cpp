@@ -18,11 +18,11 @@ int EntryY(int Index)
     return Index * 13 + 6;
 }
 
-// Nothing happens for a while: the page is still the language page.
+// Once the program has handled what the test sent, the page is still the
+// language page.
 bool StaysOnLanguagePage(HWND Main)
 {
-    WaitUntil([] { return false; }, 400);
-    return IsShown(Control(Main, Id::LanguagePanel)) && !IsShown(Control(Main, Id::WelcomePanel)) &&
+    return WaitUntilHandled(Main) && IsShown(Control(Main, Id::LanguagePanel)) && !IsShown(Control(Main, Id::WelcomePanel)) &&
            Text(Control(Main, Id::CancelButton)) == "Stop";
 }
 
@@ -64,10 +64,10 @@ TEST(LanguagePage, PointerClicksAndAFailedPack)
     HWND Box = Control(Main, Id::LanguageBox);
     EXPECT_EQ(ListEntries(Box), (std::vector<std::string>{"Broken", "English", "Nederlands"}));
     EXPECT_TRUE(ListSelection(Box).empty()) << "nothing is highlighted before the pointer comes";
-    if (const char* Shots = std::getenv("LEXOVANT_SCREENSHOTS")) {
+    if (std::getenv("LEXOVANT_SCREENSHOTS")) {
         MouseMove(Box, EntryX, EntryY(1));
-        WaitUntil([] { return false; }, 600);
-        EXPECT_TRUE(SaveScreenshot(CaptureScreen(), WindowsPath(Shots) + "\\language-page.bmp"));
+        EXPECT_TRUE(WaitUntil([&] { return ListSelection(Box) == std::vector<int>{1}; }, 3000));
+        EXPECT_TRUE(ScreenshotIfAsked(Setup.ProcessId(), "language-page"));
     }
 
     // The highlight follows the pointer and goes below the last entry.

@@ -82,8 +82,7 @@ TEST(SetupWindow, FirstPageBeforeAPackIsApplied)
     EXPECT_EQ(Screen.bottom, GetSystemMetrics(SM_CYSCREEN));
     EXPECT_FALSE(IsEnabled(Background));
 
-    WaitUntil([] { return false; }, 700);  // let everything paint
-    TScreenImage Shot = CaptureScreen();
+    TScreenImage Shot = SettledScreen(Setup.Program.ProcessId());
     EXPECT_EQ(Shot.At(4, 4), RGB(0, 128, 128));
     EXPECT_EQ(Shot.At(Shot.Width - 5, Shot.Height - 5), RGB(0, 128, 128));
     // The banner is a picture, not a blank area: many colours.
@@ -93,9 +92,7 @@ TEST(SetupWindow, FirstPageBeforeAPackIsApplied)
         for (int X = Banner.left; X < Banner.right; X += 3)
             Colours.insert(Shot.At(X, Y));
     EXPECT_GT(Colours.size(), 50u);
-    if (const char* Folder = std::getenv("LEXOVANT_SCREENSHOTS")) {
-        EXPECT_TRUE(SaveScreenshot(Shot, WindowsPath(Folder) + "\\first-page.bmp"));
-    }
+    EXPECT_TRUE(ScreenshotIfAsked(Setup.Program.ProcessId(), "first-page"));
 }
 
 TEST(SetupWindow, RowsInsideTheGroupBoxAreDrawn)
@@ -107,8 +104,7 @@ TEST(SetupWindow, RowsInsideTheGroupBoxAreDrawn)
     ShowWindow(Control(Setup.Main, Id::InstallDirPanel), SW_SHOWNA);
     HWND Edit = Control(Setup.Main, Id::InstallDirEdit);
     ASSERT_TRUE(WaitUntil([&] { return IsShown(Edit); }, 5000));
-    WaitUntil([] { return false; }, 500);
-    TScreenImage Shot = CaptureScreen();
+    TScreenImage Shot = SettledScreen(Setup.Program.ProcessId());
     RECT R = RectIn(Edit, nullptr);
     EXPECT_EQ(Shot.At((R.left + R.right) / 2, (R.top + R.bottom) / 2), GetSysColor(COLOR_WINDOW));
     RECT Frame = RectIn(Control(Setup.Main, Id::InstallDirBox), nullptr);

@@ -53,14 +53,6 @@ void ExpectPage(HWND Main, int Page)
     EXPECT_EQ(Focus(Main), Control(Main, View.Focus)) << "page " << Page;
 }
 
-void Screenshot(const char* Name)
-{
-    if (const char* Shots = std::getenv("LEXOVANT_SCREENSHOTS")) {
-        WaitUntil([] { return false; }, 600);
-        EXPECT_TRUE(SaveScreenshot(CaptureScreen(), WindowsPath(Shots) + "\\" + Name + ".bmp"));
-    }
-}
-
 // The paths of the children of Node, in the tree's order, as selecting
 // each writes it into the program-folder edit.
 std::vector<std::string> ChildPaths(HWND Main, HTREEITEM Node)
@@ -132,7 +124,7 @@ TEST_F(WizardPages, ForwardAndBackThroughEveryPage)
     EXPECT_EQ(Welcome.rfind("Welcome to Setup for Lexovant 1.0.", 0), 0u) << Welcome;
     EXPECT_EQ(Welcome.find("%v%"), std::string::npos);
     EXPECT_EQ(Text(Item(Id::BrowseButton)), "B&rowse...");
-    Screenshot("welcome-page");
+    EXPECT_TRUE(ScreenshotIfAsked(Setup.ProcessId(), "welcome-page"));
 
     // The licence: Next waits for a radio button, also after Back.
     EXPECT_TRUE(Click(Item(Id::NextButton)));
@@ -154,7 +146,7 @@ TEST_F(WizardPages, ForwardAndBackThroughEveryPage)
     EXPECT_EQ(SendMessageA(Item(Id::DisagreeRadio), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_TRUE(IsEnabled(Item(Id::NextButton)));
     EXPECT_TRUE(Click(Item(Id::AgreeRadio)));
-    Screenshot("licence-page");
+    EXPECT_TRUE(ScreenshotIfAsked(Setup.ProcessId(), "licence-page"));
     EXPECT_TRUE(Click(Item(Id::NextButton)));
     ExpectPage(Main, 2);
     // The default: the system's program-files directory, then Lexovant.
@@ -169,7 +161,7 @@ TEST_F(WizardPages, ForwardAndBackThroughEveryPage)
     EXPECT_TRUE(WaitUntil([&] { return IsEnabled(Item(Id::NextButton)); }, 3000));
     EXPECT_TRUE(Click(Item(Id::NextButton)));
     ExpectPage(Main, 2);
-    Screenshot("directory-page");
+    EXPECT_TRUE(ScreenshotIfAsked(Setup.ProcessId(), "directory-page"));
 
     // Browse, then Cancel: the typed text stays.
     SetEdit(Id::InstallDirEdit, "typed by hand");
@@ -208,7 +200,7 @@ TEST_F(WizardPages, ForwardAndBackThroughEveryPage)
     // The tree: the root expanded, sorted at every level, no hidden folders.
     HWND Tree = Item(Id::ProgFoldersTree);
     EXPECT_EQ(Text(Item(Id::ProgFolderEdit)), "Lexovant");
-    Screenshot("program-folder-page");
+    EXPECT_TRUE(ScreenshotIfAsked(Setup.ProcessId(), "program-folder-page"));
     // The folder images show without a pink fringe around them.
     auto Pixels = [&](bool (*Test)(int, int, int)) {
         return CountPixels(CaptureScreen(), Tree,
@@ -243,7 +235,7 @@ TEST_F(WizardPages, ForwardAndBackThroughEveryPage)
     EXPECT_EQ(Text(Item(Id::ConfirmMemo)), "Installation directory:\r\n   " + Dir +
                                                "\\rel\\dir\r\n\r\n\r\nStart menu program folder:\r\n"
                                                "   Programs | A | B");
-    Screenshot("confirmation-page");
+    EXPECT_TRUE(ScreenshotIfAsked(Setup.ProcessId(), "confirmation-page"));
 
     // Back rebuilds the tree: a folder made meanwhile shows; the edit shows
     // the stored folder.

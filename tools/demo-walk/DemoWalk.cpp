@@ -41,7 +41,9 @@ private:
     void Press(int Button) const;
     void WaitForPage(int Panel, const char* Name, int Milliseconds = PageTime) const;
     void CheckSetupAlone() const;
-    void Picture(const char* Name, int PaintTime = 600);
+    // The whole screen once it has settled, for SettleTime at the most (the
+    // progress dialog, which keeps changing, gets little).
+    void Picture(const char* Name, int SettleTime = 5000);
     void ChooseLanguage();
     void WatchInstallation();
 
@@ -97,12 +99,10 @@ void TWalk::Press(int Button) const
         throw std::runtime_error("the button " + Text(Window) + " cannot be pressed");
 }
 
-// The whole screen, once the page has had time to paint itself.
-void TWalk::Picture(const char* Name, int PaintTime)
+void TWalk::Picture(const char* Name, int SettleTime)
 {
-    WaitUntil([] { return false; }, PaintTime);
     std::string Path = Out + "\\" + Name + ".bmp";
-    if (!SaveScreenshot(CaptureScreen(), Path))
+    if (!SaveScreenshot(SettledScreen(Setup.ProcessId(), SettleTime), Path))
         throw std::runtime_error("cannot write " + Path);
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+#include "Control.h"
+
+class TBevel : public TControl {
+public:
+    TBevel(const TControlRow& Row, const TPlacement& Placement);
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "Control.h"
+
+#include <string>
+
+// Static text; word-wrapped at a fixed size, or sized to its text.
+class TLabel : public TControl {
+public:
+    TLabel(const TControlRow& Row, const TPlacement& Placement);
+    void SetText(const std::string& Text) override;
+
+private:
+    void FitToText();
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "Control.h"
+
+#include <functional>
+
+// An automatic radio button: the buttons of one parent form one group.
+class TRadioButton : public TControl {
+public:
+    TRadioButton(const TControlRow& Row, const TPlacement& Placement, bool FirstOfGroup);
+    std::function<void()> OnClick;
+    bool Checked() const;
+    void SetChecked(bool Checked);
+    void Command(int NotifyCode) override;
+};
