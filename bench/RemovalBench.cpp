@@ -26,15 +26,6 @@
 
 namespace {
 
-class ReaderSource : public ByteSource {
-public:
-    explicit ReaderSource(FileReader& File) : File(File) {}
-    std::size_t Read(char* Buffer, std::size_t Size) override { return File.Read(Buffer, Size); }
-
-private:
-    FileReader& File;
-};
-
 double Now()
 {
     LARGE_INTEGER Count, Frequency;
@@ -103,8 +94,7 @@ double ReadBytes(const std::string& Path)
 double ReadSections(const std::string& Path)
 {
     double Start = Now();
-    std::unique_ptr<FileReader> File = OpenFileForReading(Path);
-    ReaderSource Source(*File);
+    FileSource Source(OpenFileForReading(Path));
     TLogSections Sections = ReadLogSections(Source);
     return Now() - Start;
 }

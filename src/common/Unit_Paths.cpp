@@ -15,3 +15,9 @@ std::string CombinePath(const std::string& Dir, const std::string& Name)
         return RemoveTrailingBackslash(Dir + Name);
     return RemoveTrailingBackslash(Dir + "\\" + Name);
 }
+
+bool IsAbsolute(const std::string& Path)
+{
+    bool DrivePath = Path.size() >= 3 && Path[1] == ':' && Path[2] == '\\';
+    return DrivePath || Path.starts_with("\\\\");
+}

@@ -6,6 +6,10 @@
 // Drops one trailing backslash, except from a drive root ("C:\").
 std::string RemoveTrailingBackslash(const std::string& Path);
 
+// "C:\..." or "\\server\...": a path that depends on neither the current
+// directory nor the current drive.
+bool IsAbsolute(const std::string& Path);
+
 // Dir + "\" + Name (no separator added when Dir is empty or already ends in
 // one), then RemoveTrailingBackslash. Name itself is not examined.
 std::string CombinePath(const std::string& Dir, const std::string& Name);

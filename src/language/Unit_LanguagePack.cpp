@@ -1,5 +1,7 @@
 #include "Unit_LanguagePack.h"
 
+#include "FileError.h"
+#include "FileSystem.h"
 #include "LineReader.h"
 
 #include <algorithm>
@@ -165,14 +167,17 @@ bool TLanguagePack::Parse(ByteSource& Source, TPackProblem* Problem)
     return Ok;
 }
 
-bool TLanguagePack::LoadFile(const std::string& Path, TPackProblem* Problem)
+bool TLanguagePack::LoadFile(FileSystem& Files, const std::string& Path, TPackProblem* Problem)
 {
-    FileSource File;
-    if (!File.Open(Path)) {
+    std::unique_ptr<FileReader> Opened;
+    try {
+        Opened = Files.OpenRead(Path);
+    } catch (const FileError&) {
         if (Problem)
             *Problem = {0, "the file cannot be opened"};
         return false;
     }
+    FileSource File(std::move(Opened));
     try {
         return Parse(File, Problem);
     } catch (const ReadError&) {
@@ -194,13 +199,13 @@ bool IsLanguagePack(ByteSource& Source)
     return VersionProblem(Reader.ReadLine()) == nullptr;
 }
 
-bool IsLanguagePack(const std::string& Path)
+bool IsLanguagePack(FileSystem& Files, const std::string& Path)
 {
-    FileSource File;
-    if (!File.Open(Path))
-        return false;
     try {
+        FileSource File(Files.OpenRead(Path));
         return IsLanguagePack(File);
+    } catch (const FileError&) {
+        return false;
     } catch (const ReadError&) {
         return false;
     }

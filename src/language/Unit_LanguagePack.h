@@ -5,6 +5,7 @@
 #include <string>
 
 class ByteSource;
+class FileSystem;
 
 // Why a pack failed to load: the number of the line where the first rule
 // was broken and the rule, in words. Line is 0 when the pack loaded.
@@ -37,16 +38,17 @@ public:
     // Loads Name + ".lng" from the directory of the installer's program file.
     bool Load(const std::string& Name);
 
-    // Loads the pack at Path; false when it is missing, unreadable or
-    // malformed. Problem, when given, tells which rule was broken.
-    bool LoadFile(const std::string& Path, TPackProblem* Problem = nullptr);
+    // Loads the pack at Path through Files; false when it is missing,
+    // unreadable or malformed. Problem, when given, tells which rule was
+    // broken.
+    bool LoadFile(FileSystem& Files, const std::string& Path, TPackProblem* Problem = nullptr);
     // Reads a pack from any byte source; a ReadError of the source passes on.
     bool Parse(ByteSource& Source, TPackProblem* Problem = nullptr);
 };
 
 // True when the file's first line is the pack header and its second line a
 // format version of 0. Nothing else of the file is examined.
-bool IsLanguagePack(const std::string& Path);
+bool IsLanguagePack(FileSystem& Files, const std::string& Path);
 bool IsLanguagePack(ByteSource& Source);
 
 // Decodes the escapes of one text line: \# \: \\ and \n (CR LF).

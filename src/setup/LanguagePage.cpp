@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "FindFile.h"
 #include "Main.h"
+#include "NativeFileSystem.h"
 #include "Placeholder.h"
 #include "ProgramFile.h"
 #include "SetupPars.h"
@@ -26,12 +27,13 @@ const char* const ProductVersion = "1.0";
 void TMainForm::FindLanguagePacks()
 {
     const std::string Dir = ProgramDirectory();
+    NativeFileSystem Files;
     for (FindFile Search(CombinePath(Dir, "*.lng")); Search.Found(); Search.Next()) {
         const WIN32_FIND_DATAA& Entry = Search.Data();
         if (Entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM))
             continue;
         std::string Name = Entry.cFileName;
-        if (Name.size() > 4 && IsLanguagePack(CombinePath(Dir, Name)))
+        if (Name.size() > 4 && IsLanguagePack(Files, CombinePath(Dir, Name)))
             LanguageBox.Add(Name.substr(0, Name.size() - 4));
     }
     if (LanguageBox.Count() == 0) {

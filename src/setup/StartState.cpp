@@ -1,7 +1,9 @@
 #include "StartState.h"
 
+#include "FileError.h"
 #include "LineReader.h"
 #include "LogReaders.h"
+#include "NativeFileSystem.h"
 #include "Registry.h"
 #include "ShellFolders.h"
 #include "Unit_Paths.h"
@@ -20,23 +22,16 @@ std::string DirectoryPart(const std::string& Path)
     return Cut == std::string::npos ? std::string() : Path.substr(0, Cut + 1);
 }
 
-// "C:\..." or "\\server\...": a directory that does not depend on the
-// current directory or drive.
-bool IsAbsolute(const std::string& Path)
-{
-    bool DrivePath = Path.size() >= 3 && Path[1] == ':' && Path[2] == '\\';
-    return DrivePath || Path.starts_with("\\\\");
-}
-
 std::optional<std::string> ProgramFolderFromLog(const std::string& LogPath)
 {
-    FileSource Log;
-    if (!Log.Open(LogPath))
-        return std::nullopt;
+    NativeFileSystem Files;
     try {
+        FileSource Log(Files.OpenRead(LogPath));
         return ReadProgramFolder(Log);
+    } catch (const FileError&) {
+        return std::nullopt;  // a log that cannot be opened counts as missing,
     } catch (const ReadError&) {
-        return std::nullopt;  // a log that cannot be read counts as missing
+        return std::nullopt;  // and so does one that cannot be read
     }
 }
 

@@ -20,29 +20,11 @@
 
 namespace {
 
-// The open log as the readers take it.
-class ReaderSource : public ByteSource {
-public:
-    explicit ReaderSource(FileReader& File) : File(File) {}
-    std::size_t Read(char* Buffer, std::size_t Size) override { return File.Read(Buffer, Size); }
-
-private:
-    FileReader& File;
-};
-
 TLogSections ReadOldLog(const std::string& Path)
 {
     NativeFileSystem Files;
-    std::unique_ptr<FileReader> File = Files.OpenRead(Path);
-    ReaderSource Source(*File);
+    FileSource Source(Files.OpenRead(Path));
     return ReadLogSections(Source);
-}
-
-// "C:\..." or "\\server\share...": a relative directory would make the
-// removal work in whatever the current directory is.
-bool IsAbsolute(const std::string& Path)
-{
-    return (Path.size() >= 3 && Path[1] == ':' && Path[2] == '\\') || Path.starts_with("\\\\");
 }
 
 // True when Relative stays inside its base: no absolute path, drive, "."
@@ -196,8 +178,9 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
     TLogSections Log;
     try {
         Log = ReadOldLog(LogPath);
-    } catch (const FileError& Error) {
-        // Said once: the run does not try the removal again, so Next
+    } catch (const std::exception& Error) {
+        // Not opened, not read, or too large to hold: said once, and the
+        // run does not try the removal again, so Next
         // installs over the old files (asking before it replaces one).
         throw std::runtime_error(std::string(Error.what()) + "\r\n" + PreviousInstallationKeptText);
     }

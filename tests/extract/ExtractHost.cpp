@@ -60,7 +60,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         Application.Title = "Setup";
         CreateSetupForms(TSetupForms::Dialogs);
         LanguagePack = std::make_unique<TLanguagePack>();
-        if (!LanguagePack->LoadFile(Pack))
+        NativeFileSystem PackFiles;
+        if (!LanguagePack->LoadFile(PackFiles, Pack))
             throw std::runtime_error("Language pack could not be read.");
         ApplyTexts(*LanguagePack);
 

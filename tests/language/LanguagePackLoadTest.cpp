@@ -1,5 +1,6 @@
 // Load finds its pack beside the program file, wherever the current
 // directory is.
+#include "NativeFileSystem.h"
 #include "PackBuilder.h"
 #include "ProgramFile.h"
 #include "Unit_LanguagePack.h"
@@ -38,7 +39,8 @@ TEST_F(PackBesideProgram, LoadReadsNameDotLngFromTheProgramDirectory)
     TLanguagePack Pack;
     EXPECT_TRUE(Pack.Load("TestTaal"));
     EXPECT_EQ(Pack.WelcomeText, "Welcome to %v%");
-    EXPECT_TRUE(IsLanguagePack(CombinePath(ProgramDirectory(), "TestTaal.lng")));
+    NativeFileSystem Files;
+    EXPECT_TRUE(IsLanguagePack(Files, CombinePath(ProgramDirectory(), "TestTaal.lng")));
 
     TLanguagePack Missing;
     EXPECT_FALSE(Missing.Load("NoSuchLanguage"));

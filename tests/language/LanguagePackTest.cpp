@@ -1,4 +1,5 @@
 #include "LineReader.h"
+#include "NativeFileSystem.h"
 #include "PackBuilder.h"
 #include "Unit_LanguagePack.h"
 
@@ -189,10 +190,11 @@ TEST(LanguagePack, AMissingFileIsAFailedLoadThatLeavesTheSlots)
     TLanguagePack Pack;
     Pack.WelcomeText = "kept";
     TPackProblem Problem;
-    EXPECT_FALSE(Pack.LoadFile("no/such/dir/Missing.lng", &Problem));
+    NativeFileSystem Files;
+    EXPECT_FALSE(Pack.LoadFile(Files, "no/such/dir/Missing.lng", &Problem));
     EXPECT_EQ(Problem.Line, 0);
     EXPECT_EQ(Pack.WelcomeText, "kept");
-    EXPECT_FALSE(IsLanguagePack(std::string("no/such/dir/Missing.lng")));
+    EXPECT_FALSE(IsLanguagePack(Files, "no/such/dir/Missing.lng"));
 }
 
 TEST(LanguagePack, BinaryGarbageIsNotAPack)

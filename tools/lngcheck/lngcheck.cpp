@@ -8,7 +8,9 @@
 // --fit (Windows build only) also measures the texts on the installer's
 // windows. Exit status: 0 all packs load, 1 one does not (or its licence
 // choices look alike), 2 bad usage or a file that cannot be opened or read.
+#include "FileError.h"
 #include "LineReader.h"
+#include "NativeFileSystem.h"
 #include "PackCheck.h"
 #include "TerminalText.h"
 
@@ -61,11 +63,15 @@ struct TOptions {
 // Checks one file, prints its line and its warnings; returns its status.
 TCheckStatus Check(const char* File, const TOptions& Options, TLanguagePack& Pack)
 {
-    FileSource In;
-    if (!In.Open(File)) {
+    NativeFileSystem Files;
+    std::unique_ptr<FileReader> Opened;
+    try {
+        Opened = Files.OpenRead(File);
+    } catch (const FileError&) {
         std::printf("%s: the file cannot be opened\n", File);
         return CheckTrouble;
     }
+    FileSource In(std::move(Opened));
     std::string Bytes;
     try {
         char Chunk[64 * 1024];

@@ -3,7 +3,7 @@
 // CR, an LF right after that CR belongs to the line end, an LF anywhere else
 // is text, and the file ends at its physical end or at the first byte 1A.
 #include <cstddef>
-#include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,16 +35,18 @@ private:
     std::size_t Position = 0;
 };
 
-// A file opened for binary reading through the C runtime (ANSI names).
+class FileReader;
+
+// A file's bytes, as the file system interface reads them: the one way the
+// packs and the logs are read. A failed read is a ReadError.
 class FileSource : public ByteSource {
 public:
-    // Returns false when the file cannot be opened.
-    bool Open(const std::string& Path);
+    explicit FileSource(std::unique_ptr<FileReader> File);
     ~FileSource() override;
     std::size_t Read(char* Buffer, std::size_t Size) override;
 
 private:
-    std::FILE* File = nullptr;
+    std::unique_ptr<FileReader> File;
 };
 
 class LineReader {

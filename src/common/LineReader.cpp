@@ -1,5 +1,8 @@
 #include "LineReader.h"
 
+#include "FileError.h"
+#include "FileSystem.h"
+
 #include <cstring>
 
 namespace {
@@ -20,24 +23,17 @@ std::size_t MemorySource::Read(char* Buffer, std::size_t Wanted)
     return Count;
 }
 
-bool FileSource::Open(const std::string& Path)
-{
-    File = std::fopen(Path.c_str(), "rb");
-    return File != nullptr;
-}
+FileSource::FileSource(std::unique_ptr<FileReader> File) : File(std::move(File)) {}
 
-FileSource::~FileSource()
-{
-    if (File)
-        std::fclose(File);
-}
+FileSource::~FileSource() = default;
 
 std::size_t FileSource::Read(char* Buffer, std::size_t Size)
 {
-    std::size_t Count = std::fread(Buffer, 1, Size, File);
-    if (Count < Size && std::ferror(File))
-        throw ReadError("read error");
-    return Count;
+    try {
+        return File->Read(Buffer, Size);
+    } catch (const FileError& Error) {
+        throw ReadError(Error.what());
+    }
 }
 
 LineReader::LineReader(ByteSource& Source) : Source(Source), Buffer(ChunkSize) {}
