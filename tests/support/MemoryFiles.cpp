@@ -133,3 +133,13 @@ int ScriptedQuestions::ConfirmExit()
     ExitAnswers.erase(ExitAnswers.begin());
     return Answer;
 }
+
+int ScriptedQuestions::AskForVolume(const std::string& Text)
+{
+    Asked.push_back("V:" + Text);
+    if (VolumeAnswers.empty())
+        throw std::logic_error("a volume prompt that the test did not expect: " + Text);
+    int Answer = VolumeAnswers.front();
+    VolumeAnswers.erase(VolumeAnswers.begin());
+    return Answer;
+}

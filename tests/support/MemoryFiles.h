@@ -36,9 +36,10 @@ public:
 // "O:<text>" for an overwrite prompt, "E" for the exit confirmation.
 class ScriptedQuestions : public ExtractQuestions {
 public:
-    std::vector<int> OverwriteAnswers, ExitAnswers;
+    std::vector<int> OverwriteAnswers, ExitAnswers, VolumeAnswers;
     std::vector<std::string> Asked;
 
     int AskOverwrite(const std::string& Text) override;
     int ConfirmExit() override;
+    int AskForVolume(const std::string& Text) override;
 };
