@@ -1,8 +1,9 @@
 #include "Control.h"
 
 #include "CommonControls.h"
-#include "ErrorBox.h"
+#include "ErrorBoundary.h"
 #include "Form.h"
+#include "Win32Error.h"
 
 #include <commctrl.h>
 
@@ -24,7 +25,7 @@ TControl::TControl(const TControlRow& Row, const TPlacement& Placement, const ch
                           Placement.Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Row.Id)),
                           GetModuleHandleA(nullptr), nullptr);
     if (!Wnd)
-        throw std::runtime_error(std::string("Could not create the control ") + Row.Name);
+        ThrowLastError(std::string("Could not create the control ") + Row.Name, "CreateWindowExA");
     SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(Placement.Font), FALSE);
     CommonControls().SetWindowSubclass(Wnd, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -89,12 +90,7 @@ LRESULT CALLBACK TControl::SubclassProc(HWND Window, UINT Message, WPARAM WParam
         Control->Wnd = nullptr;
         return CommonControls().DefSubclassProc(Window, Message, WParam, LParam);
     }
-    try {
-        return Control->ControlProc(Message, WParam, LParam);
-    } catch (const std::exception& Error) {
-        ShowErrorBox(Error.what());
-    } catch (...) {
-        ShowErrorBox("Unknown error");
-    }
-    return 0;
+    LRESULT Result = 0;
+    ShowingErrors([&] { Result = Control->ControlProc(Message, WParam, LParam); });
+    return Result;
 }
