@@ -1,5 +1,6 @@
 #include "Unit_ExtractForm.h"
 
+#include "ErrorBoundary.h"
 #include "ExtractForm.layout.h"
 #include "ExtractQuestions.h"
 #include "Unit_ExtractThread.h"
@@ -60,6 +61,13 @@ void TExtractForm::FormShow()
 {
     auto* Thread = new TExtractThread(*Work);
     Thread->FreeOnTerminate = true;
+    // What escapes the worker outside a step ends the extraction the same
+    // way as a failed step; the dialog would otherwise wait for ever.
+    Thread->OnFailure = [this](const std::exception_ptr& Error) {
+        ShowException(Error);
+        if (Work && !Work->Finished())
+            Work->Fail(ExceptionText(Error));
+    };
     Worker = Thread->Handle();
     Thread->Start();
 }

@@ -7,8 +7,6 @@
 
 #include <commctrl.h>
 
-#include <exception>
-#include <stdexcept>
 #include <vector>
 
 TControl::TControl(const TControlRow& Row, const TPlacement& Placement, const char* ClassName, DWORD Style,

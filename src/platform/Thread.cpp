@@ -75,6 +75,20 @@ public:
     std::exception_ptr BodyError;
     std::function<void(const std::exception_ptr&)> OnFailure;
 
+    // One of the flags above, read or changed under the lock; every change
+    // wakes the waiters, which test their own conditions again.
+    bool Get(bool TThreadControl::*Flag)
+    {
+        std::lock_guard<std::mutex> Guard(Lock);
+        return this->*Flag;
+    }
+    void Set(bool TThreadControl::*Flag, bool Value)
+    {
+        std::lock_guard<std::mutex> Guard(Lock);
+        this->*Flag = Value;
+        Changed.notify_all();
+    }
+
     // On the user-interface thread: runs the pending step unless the worker
     // gave up waiting for it.
     void RunPendingStep()
@@ -175,8 +189,7 @@ void TThread::Run(TThread* Self, std::shared_ptr<TThreadControl> Control)
 
 bool TThread::Terminated() const
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    return Control->Terminated;
+    return Control->Get(&TThreadControl::Terminated);
 }
 
 void TThread::Synchronize(const std::function<void()>& Step)
@@ -210,34 +223,27 @@ void TThread::Synchronize(const std::function<void()>& Step)
 
 void TThreadHandle::Suspend()
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    Control->Suspended = true;
+    Control->Set(&TThreadControl::Suspended, true);
 }
 
 void TThreadHandle::Resume()
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    Control->Suspended = false;
-    Control->Changed.notify_all();
+    Control->Set(&TThreadControl::Suspended, false);
 }
 
 bool TThreadHandle::Suspended() const
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    return Control->Suspended;
+    return Control->Get(&TThreadControl::Suspended);
 }
 
 void TThreadHandle::Terminate()
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    Control->Terminated = true;
-    Control->Changed.notify_all();
+    Control->Set(&TThreadControl::Terminated, true);
 }
 
 bool TThreadHandle::Ended() const
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    return Control->Ended;
+    return Control->Get(&TThreadControl::Ended);
 }
 
 void TThreadHandle::WaitFor()

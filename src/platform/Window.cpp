@@ -3,8 +3,6 @@
 #include "ErrorBoundary.h"
 #include "Win32Error.h"
 
-#include <exception>
-#include <stdexcept>
 #include <string>
 
 TWindow::~TWindow()
