@@ -136,6 +136,7 @@ class TurnAnswers : public ExtractQuestions {
 public:
     int AskOverwrite(const std::string&) override { return (++Asked % 4 == 0) ? No : Asked % 4 == 1 ? Yes : Asked % 4 == 2 ? No : YesToAll; }
     int ConfirmExit() override { return ++Exits % 2 ? Resume : Exit; }
+    int AskForVolume(const std::string&) override { return GiveUp; }
     int Asked = 0, Exits = 0;
 };
 

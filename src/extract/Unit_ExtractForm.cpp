@@ -1,13 +1,14 @@
 #include "Unit_ExtractForm.h"
 
+#include "ErrorBoundary.h"
 #include "ExtractForm.layout.h"
-#include "Unit_ExitForm.h"
+#include "ExtractQuestions.h"
 #include "Unit_ExtractThread.h"
 #include "Unit_LanguagePack.h"
 
-TExtractPars ExtractPars;
+#include <utility>
+
 TExtractForm* ExtractForm = nullptr;
-TThreadHandle ExtractThread;
 
 TExtractForm::TExtractForm()
     : TForm(ExtractFormLayout::Form),
@@ -21,9 +22,9 @@ TExtractForm::TExtractForm()
 
 TExtractForm::~TExtractForm()
 {
-    if (ExtractThread) {
-        ExtractThread.Terminate();
-        ExtractThread.WaitFor();
+    if (Worker) {
+        Worker.Terminate();
+        Worker.WaitFor();
     }
 }
 
@@ -34,20 +35,57 @@ void TExtractForm::ApplyTexts(const TLanguagePack& Pack)
     CancelButton.SetText(Pack.CancelButtonText);
 }
 
-void TExtractForm::Finish(int Result)
+TExtractResult TExtractForm::Extract(const TExtractJob& Job)
 {
-    Finished = Result;
-    SetModalResult(Result);
+    Work = std::make_unique<TExtraction>(Job, *this);
+    Questions = &Job.Questions;
+    struct TDone {
+        TExtractForm& Form;
+        ~TDone()
+        {
+            Form.Work.reset();
+            Form.Questions = nullptr;
+        }
+    } Done{*this};
+    bool Ok = ShowModal() == ModalOk;
+    TExtractResult Result;
+    Result.End = Ok ? TExtractEnd::Completed
+                    : Work->End == TExtractEnd::Failed ? TExtractEnd::Failed : TExtractEnd::Cancelled;
+    Result.Error = Work->Error;
+    Result.OverwriteAll = Work->OverwriteAll;
+    Result.Stats = Work->Stats;
+    return Result;
 }
 
 void TExtractForm::FormShow()
 {
-    ExitConfirmed = false;
-    Finished = ModalNone;
-    auto* Worker = new TExtractThread(*this);
-    Worker->FreeOnTerminate = true;
-    ExtractThread = Worker->Handle();
-    Worker->Start();
+    auto* Thread = new TExtractThread(*Work);
+    Thread->FreeOnTerminate = true;
+    // What escapes the worker outside a step ends the extraction the same
+    // way as a failed step; the dialog would otherwise wait for ever.
+    Thread->OnFailure = [this](const std::exception_ptr& Error) {
+        ShowException(Error);
+        if (Work && !Work->Finished())
+            Work->Fail(ExceptionText(Error));
+    };
+    Worker = Thread->Handle();
+    Thread->Start();
+}
+
+void TExtractForm::StepBar()
+{
+    if (ProgressBar.Position() < 100)
+        ProgressBar.StepIt();
+}
+
+void TExtractForm::Ended(TExtractEnd End)
+{
+    SetModalResult(End == TExtractEnd::Completed ? ModalOk : ModalCancel);
+}
+
+bool TExtractForm::Held()
+{
+    return Worker.Suspended();
 }
 
 void TExtractForm::CancelButtonClick()
@@ -57,29 +95,29 @@ void TExtractForm::CancelButtonClick()
 
 void TExtractForm::FormCloseQuery(bool& CanClose)
 {
-    if (ExitConfirmed || CopyAborted || ModalResult() != ModalCancel || Finished != ModalNone) {
+    if (ModalResult() != ModalCancel || !Work || Work->End != TExtractEnd::Running) {
         CanClose = true;
         return;
     }
-    ExtractThread.Suspend();
-    CanClose = ExitConfirmation() == ExitAnswer;
+    Worker.Suspend();
+    CanClose = Questions->ConfirmExit() == ExtractQuestions::Exit;
     if (CanClose)
         return;
     // A step handed over before the question may have finished the
-    // extraction while it was open: then its result closes the dialog.
-    if (Finished != ModalNone) {
-        SetModalResult(Finished);
+    // extraction while it was open: then its end closes the dialog.
+    if (Work->Finished()) {
+        Ended(Work->End);
         CanClose = true;
         return;
     }
-    ExtractThread.Resume();
+    Worker.Resume();
 }
 
 void TExtractForm::FormClose()
 {
     if (ModalResult() == ModalCancel)
-        ExtractThread.Terminate();
+        Worker.Terminate();
     // The worker makes no step after Terminate or a finishing step, so this
     // returns at once; no worker outlives the dialog.
-    ExtractThread.WaitFor();
+    Worker.WaitFor();
 }

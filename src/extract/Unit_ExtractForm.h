@@ -1,27 +1,26 @@
 #pragma once
-// The modal extraction progress dialog. Showing it starts the worker that
-// extracts every file of the data volumes; it closes with 1 when every data
-// byte was copied and with 2 when the user gave up or a step failed.
+// The modal extraction progress dialog. Extract shows it; showing it starts
+// the worker that extracts every file of the data volumes; it closes with
+// OK when every data byte was copied and with Cancel when the user gave up
+// or a step failed.
+#include "Extraction.h"
 #include "Form.h"
-
-class TLanguagePack;
 #include "Thread.h"
 
-#include <chrono>
+#include <memory>
 #include <string>
 
-class TLogFile;
+class TLanguagePack;
 
-// What the installation run hands to the extraction.
-struct TExtractPars {
-    TLogFile* LogFile = nullptr;  // the open install log; not owned
-    std::string TargetDir;
-    std::string MediumDir;        // where Setup.d01 is; "" for the current directory
+// What an extraction left behind.
+struct TExtractResult {
+    TExtractEnd End = TExtractEnd::Cancelled;  // Completed, Cancelled or Failed
+    std::string Error;                          // what failed, already shown
+    bool OverwriteAll = false;                  // Yes to all was chosen at a prompt
+    TStepStats Stats;
 };
 
-extern TExtractPars ExtractPars;
-
-class TExtractForm : public TForm {
+class TExtractForm : public TForm, public TExtractView {
 public:
     TExtractForm();
     // Ends a worker that is still there (the program is ending).
@@ -30,23 +29,12 @@ public:
     // Puts the chosen pack's texts on the dialog.
     void ApplyTexts(const TLanguagePack& Pack);
 
+    // Shows the dialog modally while Job's extraction runs.
+    TExtractResult Extract(const TExtractJob& Job);
+
     TProgressBar& ProgressBar;
     TButton& CancelButton;
     TLabel& ExtractLabel;
-
-    bool ExitConfirmed = false;  // the user already confirmed the exit (or a step failed)
-    bool CopyAborted = false;    // the user gave up at an overwrite prompt
-    bool OverwriteAll = false;   // the worker's Yes to all, after every copy step
-
-    // For the benchmark: the longest time one synchronised step kept the
-    // user-interface thread, the number of steps and their time together.
-    std::chrono::steady_clock::duration LongestStep{};
-    std::chrono::steady_clock::duration StepTime{};
-    long StepCount = 0;
-
-    // Set by the finishing steps; a finish that happens while the exit
-    // question is open still closes the dialog.
-    void Finish(int Result);
 
 protected:
     void FormShow() override;
@@ -56,9 +44,15 @@ protected:
 private:
     void CancelButtonClick();
 
-    int Finished = ModalNone;
+    void StepBar() override;
+    void Ended(TExtractEnd End) override;
+    bool Held() override;
+
+    // The extraction under way; only while Extract runs.
+    std::unique_ptr<TExtraction> Work;
+    ExtractQuestions* Questions = nullptr;
+    // The running worker; harmless to stop once it has ended.
+    TThreadHandle Worker;
 };
 
 extern TExtractForm* ExtractForm;
-// The running worker; harmless to stop once it has ended.
-extern TThreadHandle ExtractThread;

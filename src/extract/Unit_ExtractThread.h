@@ -2,27 +2,24 @@
 // The extraction worker. It only sequences the steps (ExtractSequence) and
 // hands each to the user-interface thread; the steps open the volumes, copy
 // the data, ask for missing volumes and move the progress bar.
-#include "ExtractSequence.h"
 #include "Thread.h"
 
-#include <memory>
+#include <functional>
 
-class TExtractForm;
 class TExtraction;
 
 class TExtractThread : public TThread {
 public:
-    explicit TExtractThread(TExtractForm& Form);
-    ~TExtractThread() override;
+    // Work outlives the thread's body.
+    explicit TExtractThread(TExtraction& Work);
 
 protected:
     void Execute() override;
 
 private:
-    // Runs Step on the user-interface thread. An error there is shown in
-    // the error box and closes the dialog with Cancel; the body then ends.
+    // Runs Step on the user-interface thread, timed. An error there is shown
+    // in the error box and fails the extraction; the body then ends.
     void RunStep(const std::function<void()>& Step);
 
-    TExtractForm& Form;
-    std::unique_ptr<TExtraction> Work;
+    TExtraction& Work;
 };

@@ -1,12 +1,11 @@
 #include "Application.h"
 
 #include "CommonControls.h"
-#include "ErrorBox.h"
+#include "ErrorBoundary.h"
 #include "Form.h"
 
 #include <commctrl.h>
 
-#include <exception>
 
 TApplication Application;
 
@@ -66,14 +65,14 @@ bool TApplication::ProcessMessage()
         PostQuitMessage(Got == 0 ? static_cast<int>(Message.wParam) : 1);
         return false;
     }
-    try {
-        TForm* Form = TForm::Of(Message.hwnd);
-        if (Form && Form->PreTranslate(Message))
-            return true;
-    } catch (const std::exception& Error) {
-        ShowErrorBox(Error.what());
+    bool Handled = false;
+    if (!ShowingErrors([&] {
+            TForm* Form = TForm::Of(Message.hwnd);
+            Handled = Form && Form->PreTranslate(Message);
+        }))
         return true;
-    }
+    if (Handled)
+        return true;
     TranslateMessage(&Message);
     DispatchMessageA(&Message);
     return true;

@@ -1,13 +1,12 @@
 #include "Control.h"
 
 #include "CommonControls.h"
-#include "ErrorBox.h"
+#include "ErrorBoundary.h"
 #include "Form.h"
+#include "Win32Error.h"
 
 #include <commctrl.h>
 
-#include <exception>
-#include <stdexcept>
 #include <vector>
 
 TControl::TControl(const TControlRow& Row, const TPlacement& Placement, const char* ClassName, DWORD Style,
@@ -24,7 +23,7 @@ TControl::TControl(const TControlRow& Row, const TPlacement& Placement, const ch
                           Placement.Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Row.Id)),
                           GetModuleHandleA(nullptr), nullptr);
     if (!Wnd)
-        throw std::runtime_error(std::string("Could not create the control ") + Row.Name);
+        ThrowLastError(std::string("Could not create the control ") + Row.Name, "CreateWindowExA");
     SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(Placement.Font), FALSE);
     CommonControls().SetWindowSubclass(Wnd, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -89,14 +88,9 @@ LRESULT CALLBACK TControl::SubclassProc(HWND Window, UINT Message, WPARAM WParam
         Control->Wnd = nullptr;
         return CommonControls().DefSubclassProc(Window, Message, WParam, LParam);
     }
-    try {
-        return Control->ControlProc(Message, WParam, LParam);
-    } catch (const std::exception& Error) {
-        ShowErrorBox(Error.what());
-    } catch (...) {
-        ShowErrorBox("Unknown error");
-    }
-    return 0;
+    LRESULT Result = 0;
+    ShowingErrors([&] { Result = Control->ControlProc(Message, WParam, LParam); });
+    return Result;
 }
 
 const char* RegisteredClass(const char* Name, WNDPROC Procedure)

@@ -1,5 +1,8 @@
 #include "Thread.h"
 
+#include "ErrorBoundary.h"
+#include "Win32Error.h"
+
 #include <windows.h>
 
 #include <chrono>
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr UINT RunStepMessage = WM_APP + 0x5E;
+constexpr UINT BodyFailedMessage = WM_APP + 0x5F;
 const char* const SyncWindowClass = "LexovantSyncWindow";
 
 LRESULT CALLBACK SyncWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
@@ -32,8 +36,7 @@ public:
         Window = CreateWindowExA(0, SyncWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  Class.hInstance, nullptr);
         if (!Window)
-            throw std::runtime_error("Cannot create the window that serves worker threads: error " +
-                                     std::to_string(GetLastError()));
+            ThrowLastError("Cannot create the window that serves worker threads", "CreateWindowExA");
     }
     ~TSyncWindow() { DestroyWindow(Window); }
     TSyncWindow(const TSyncWindow&) = delete;
@@ -53,7 +56,7 @@ HWND SyncWindowOfThisThread()
 
 class TThreadControl {
 public:
-    enum class StepState { None, Pending, Running, Done, Abandoned };
+    enum class StepState { None, Pending, Running, Done };
 
     explicit TThreadControl(HWND SyncWindow, DWORD UiThreadId) : SyncWindow(SyncWindow), UiThreadId(UiThreadId) {}
 
@@ -68,6 +71,23 @@ public:
     StepState State = StepState::None;
     const std::function<void()>* Step = nullptr;
     std::exception_ptr StepError;
+    // What the body let escape, until the user-interface thread reports it.
+    std::exception_ptr BodyError;
+    std::function<void(const std::exception_ptr&)> OnFailure;
+
+    // One of the flags above, read or changed under the lock; every change
+    // wakes the waiters, which test their own conditions again.
+    bool Get(bool TThreadControl::*Flag)
+    {
+        std::lock_guard<std::mutex> Guard(Lock);
+        return this->*Flag;
+    }
+    void Set(bool TThreadControl::*Flag, bool Value)
+    {
+        std::lock_guard<std::mutex> Guard(Lock);
+        this->*Flag = Value;
+        Changed.notify_all();
+    }
 
     // On the user-interface thread: runs the pending step unless the worker
     // gave up waiting for it.
@@ -90,18 +110,38 @@ public:
         State = StepState::Done;
         Changed.notify_all();
     }
+
+    // On the user-interface thread: the body's error to OnFailure, or to
+    // the error box when there is none.
+    void ReportBodyError()
+    {
+        std::exception_ptr Error;
+        {
+            std::lock_guard<std::mutex> Guard(Lock);
+            Error = std::exchange(BodyError, nullptr);
+        }
+        if (!Error)
+            return;
+        if (OnFailure)
+            ShowingErrors([&] { OnFailure(Error); });
+        else
+            ShowException(Error);
+    }
 };
 
 namespace {
 
 LRESULT CALLBACK SyncWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
 {
-    if (Message != RunStepMessage)
+    if (Message != RunStepMessage && Message != BodyFailedMessage)
         return DefWindowProcA(Window, Message, WParam, LParam);
     // The message carries its own reference, so the control block outlives
     // a worker that ended meanwhile.
     std::unique_ptr<std::shared_ptr<TThreadControl>> Control(reinterpret_cast<std::shared_ptr<TThreadControl>*>(LParam));
-    (*Control)->RunPendingStep();
+    if (Message == RunStepMessage)
+        (*Control)->RunPendingStep();
+    else
+        (*Control)->ReportBodyError();
     return 0;
 }
 
@@ -116,28 +156,40 @@ TThread::~TThread() = default;
 
 void TThread::Start()
 {
+    Control->OnFailure = std::move(OnFailure);
     std::thread(Run, this, Control).detach();
 }
 
 void TThread::Run(TThread* Self, std::shared_ptr<TThreadControl> Control)
 {
+    std::exception_ptr Error;
     try {
         Self->Execute();
+    } catch (const TThreadStopped&) {
+        // The body ended as asked.
     } catch (...) {
-        // TThreadStopped ends the body as asked; anything else a body lets
-        // escape must not take the process down with it.
+        // Anything else must not take the process down, nor pass unseen:
+        // it is reported on the user-interface thread.
+        Error = std::current_exception();
     }
     if (Self->FreeOnTerminate)
         delete Self;
     std::lock_guard<std::mutex> Guard(Control->Lock);
     Control->Ended = true;
     Control->Changed.notify_all();
+    // Posted before the lock goes: whoever sees Ended finds the report
+    // already in the queue.
+    if (Error) {
+        Control->BodyError = Error;
+        auto* Message = new std::shared_ptr<TThreadControl>(Control);
+        if (!PostMessageA(Control->SyncWindow, BodyFailedMessage, 0, reinterpret_cast<LPARAM>(Message)))
+            delete Message;  // the user-interface thread has gone: nobody is left to tell
+    }
 }
 
 bool TThread::Terminated() const
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    return Control->Terminated;
+    return Control->Get(&TThreadControl::Terminated);
 }
 
 void TThread::Synchronize(const std::function<void()>& Step)
@@ -161,7 +213,7 @@ void TThread::Synchronize(const std::function<void()>& Step)
     });
     if (Control->State == TThreadControl::StepState::Pending) {
         // Stopped before the step began: it never will.
-        Control->State = TThreadControl::StepState::Abandoned;
+        Control->State = TThreadControl::StepState::None;
         throw TThreadStopped{};
     }
     Control->State = TThreadControl::StepState::None;
@@ -171,34 +223,27 @@ void TThread::Synchronize(const std::function<void()>& Step)
 
 void TThreadHandle::Suspend()
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    Control->Suspended = true;
+    Control->Set(&TThreadControl::Suspended, true);
 }
 
 void TThreadHandle::Resume()
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    Control->Suspended = false;
-    Control->Changed.notify_all();
+    Control->Set(&TThreadControl::Suspended, false);
 }
 
 bool TThreadHandle::Suspended() const
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    return Control->Suspended;
+    return Control->Get(&TThreadControl::Suspended);
 }
 
 void TThreadHandle::Terminate()
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    Control->Terminated = true;
-    Control->Changed.notify_all();
+    Control->Set(&TThreadControl::Terminated, true);
 }
 
 bool TThreadHandle::Ended() const
 {
-    std::lock_guard<std::mutex> Guard(Control->Lock);
-    return Control->Ended;
+    return Control->Get(&TThreadControl::Ended);
 }
 
 void TThreadHandle::WaitFor()

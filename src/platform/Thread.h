@@ -24,6 +24,10 @@
 //   that has ended, even one that freed itself, is harmless.
 // - An exception thrown by a step is carried back and thrown again in the
 //   worker by Synchronize.
+// - An exception that escapes the body (other than TThreadStopped) is
+//   reported on the user-interface thread once the worker has ended: to
+//   OnFailure, or in the error box. It is never swallowed.
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -64,6 +68,9 @@ public:
     // When set before Start, the object deletes itself when its body ends;
     // nothing may touch it after Start then, except through its handle.
     bool FreeOnTerminate = false;
+    // Set before Start: called on the user-interface thread with what the
+    // body let escape.
+    std::function<void(const std::exception_ptr&)> OnFailure;
 
     // Starts the body on its own thread.
     void Start();

@@ -1,9 +1,8 @@
 #include "Window.h"
 
-#include "ErrorBox.h"
+#include "ErrorBoundary.h"
+#include "Win32Error.h"
 
-#include <exception>
-#include <stdexcept>
 #include <string>
 
 TWindow::~TWindow()
@@ -35,10 +34,10 @@ void TWindow::CreateHandle(const char* ClassName, HBRUSH Background, DWORD ExSty
         Class.hIcon = LoadIconA(Instance, "MAINICON");
         Class.lpszClassName = ClassName;
         if (!RegisterClassExA(&Class))
-            throw std::runtime_error(std::string("Could not register the window class ") + ClassName);
+            ThrowLastError(std::string("Could not register the window class ") + ClassName, "RegisterClassExA");
     }
     if (!CreateWindowExA(ExStyle, ClassName, Text, Style, X, Y, Width, Height, Parent, nullptr, Instance, this))
-        throw std::runtime_error(std::string("Could not create the window ") + Text);
+        ThrowLastError(std::string("Could not create the window ") + Text, "CreateWindowExA");
 }
 
 LRESULT TWindow::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam)
@@ -61,12 +60,7 @@ LRESULT CALLBACK TWindow::Procedure(HWND Window, UINT Message, WPARAM WParam, LP
         Self->Wnd = nullptr;
         return DefWindowProcA(Window, Message, WParam, LParam);
     }
-    try {
-        return Self->WindowProc(Message, WParam, LParam);
-    } catch (const std::exception& Error) {
-        ShowErrorBox(Error.what());
-    } catch (...) {
-        ShowErrorBox("Unknown error");
-    }
-    return 0;
+    LRESULT Result = 0;
+    ShowingErrors([&] { Result = Self->WindowProc(Message, WParam, LParam); });
+    return Result;
 }

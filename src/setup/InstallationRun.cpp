@@ -1,13 +1,11 @@
-// The installation run: what Next does on the confirmation page. It removes
-// a previous installation, writes the new log while the progress dialog
-// extracts the product, copies the language packs, makes the shortcuts and
-// writes the settings, then shows the finished page. An exception from any
-// step ends the run there and leaves the wizard on the confirmation page.
+// An exception from any step ends the run there; the log written so far is
+// closed on the way out.
+#include "InstallationRun.h"
+
 #include "DirectoryPath.h"
+#include "ExtractQuestions.h"
 #include "FindFile.h"
-#include "FormQuestions.h"
 #include "LinkGuard.h"
-#include "Main.h"
 #include "MediumFolder.h"
 #include "NativeFileSystem.h"
 #include "OverwritePrompt.h"
@@ -22,86 +20,91 @@
 #include "Unit_Uninstall.h"
 #include "VolumeChain.h"
 
-#include <windows.h>
+#include <exception>
 
 namespace {
 
-// ExtractPars points at the run's log only while the progress dialog runs.
-class TExtractParsScope {
+class TRun {
 public:
-    TExtractParsScope(TLogFile& Log, const std::string& TargetDir, const std::string& MediumDir)
+    TRun(TSetupPars& Pars, const std::vector<std::string>& Packs, const TRunTools& Tools)
+        : Pars(Pars), Packs(Packs), Tools(Tools)
     {
-        ExtractPars.LogFile = &Log;
-        ExtractPars.TargetDir = TargetDir;
-        ExtractPars.MediumDir = MediumDir;
     }
-    ~TExtractParsScope() { ExtractPars = {}; }
-    TExtractParsScope(const TExtractParsScope&) = delete;
-    TExtractParsScope& operator=(const TExtractParsScope&) = delete;
+
+    TRunOutcome Run();
+
+private:
+    void Report(const std::string& What)
+    {
+        if (Tools.Observer)
+            Tools.Observer->Step(What);
+    }
+    // Ask: an existing pack is replaced only after a Yes.
+    void CopyLanguagePacks(TLogFile& Log, bool Ask);
+
+    TSetupPars& Pars;
+    const std::vector<std::string>& Packs;
+    const TRunTools& Tools;
 };
 
-}  // namespace
-
-void TMainForm::RunInstallation()
+TRunOutcome TRun::Run()
 {
     // A medium that cannot be read at all is found out before anything of
     // the previous installation is removed.
+    Report("Checking the medium");
     const std::string MediumDir = FindMediumFolder();
     NativeFileSystem Files;
     CheckFirstVolume(Files, MediumDir);
 
-    if (SetupPars.PrevInstallFound) {
+    if (Pars.PrevInstallFound) {
         // Once only, whether it succeeds or not: after it the old log is
-        // gone, and an old log it cannot read would stop every later Next
+        // gone, and an old log it cannot read would stop every later run
         // the same way; a run started again installs over the old files.
-        SetupPars.PrevInstallFound = false;
-        RemovePreviousInstallation(Handle(), SetupPars.PrevInstallDir, SetupPars.PrevProgFolder);
+        Pars.PrevInstallFound = false;
+        Report("Removing the previous installation in " + Pars.PrevInstallDir);
+        RemovePreviousInstallation(Tools.Owner, Pars.PrevInstallDir, Pars.PrevProgFolder);
     }
     // Its result is not looked at: a directory that could not be made
     // shows when the log is created in it.
-    MakeSureDirectoryPathExists(CombinePath(SetupPars.InstallDir, "Install.log"));
+    MakeSureDirectoryPathExists(CombinePath(Pars.InstallDir, "Install.log"));
     // Creating the log replaces whatever has its name, a link included.
-    TLinkGuard(Files, SetupPars.InstallDir).RequireNoLink("Install.log", true);
-    TLogFile Log(Files, SetupPars.InstallDir, SetupPars.ProgFolder, LanguagePack->LogHeaderText);
+    TLinkGuard(Files, Pars.InstallDir).RequireNoLink("Install.log", true);
+    TLogFile Log(Files, Pars.InstallDir, Pars.ProgFolder, LanguagePack->LogHeaderText);
 
-    int Result;
-    {
-        TExtractParsScope Pars(Log, SetupPars.InstallDir, MediumDir);
-        Result = ExtractForm->ShowModal();
-    }
-    if (Result != ModalOk) {
-        // Closing only posts the end of the program: the log, with what
-        // was extracted so far, is ended by its destructor on the way out.
-        SetupPars.CloseWithoutAsking = true;
-        Close();
-        return;
-    }
+    Report("Extracting into " + Pars.InstallDir);
+    TExtractResult Extracted = Tools.Extract(TExtractJob{Log, Pars.InstallDir, MediumDir, Tools.Questions});
+    if (Extracted.End == TExtractEnd::Failed)
+        return {TRunEnd::Failed, Extracted.Error, true};
+    // The log, with what was extracted so far, is ended by its destructor.
+    if (Extracted.End != TExtractEnd::Completed)
+        return {TRunEnd::Cancelled, {}, false};
 
-    CopyLanguagePacks(Log, !ExtractForm->OverwriteAll);
-    CreateShortcuts(Handle(), SetupPars.InstallDir, SetupPars.ProgFolder, Log);
+    Report("Copying the language packs");
+    CopyLanguagePacks(Log, !Extracted.OverwriteAll);
+    Report("Creating the shortcuts in " + Pars.ProgFolder);
+    CreateShortcuts(Tools.Owner, Pars.InstallDir, Pars.ProgFolder, Log);
     Log.Close();
-    WriteSettings(SetupPars.LanguageName, SetupPars.InstallDir);
-
-    SetupPars.CloseWithoutAsking = true;
-    EnterPage(5);
+    Report("Writing the settings");
+    WriteSettings(Pars.LanguageName, Pars.InstallDir);
+    return {TRunEnd::Finished, {}, false};
 }
 
-void TMainForm::CopyLanguagePacks(TLogFile& Log, bool Ask)
+void TRun::CopyLanguagePacks(TLogFile& Log, bool Ask)
 {
     const std::string SourceDir = ProgramDirectory();
     NativeFileSystem Files;
-    TLinkGuard Links(Files, SetupPars.InstallDir);
-    for (int Index = 0; Index < LanguageBox.Count(); ++Index) {
-        const std::string File = LanguageBox.Item(Index) + ".lng";
+    TLinkGuard Links(Files, Pars.InstallDir);
+    for (const std::string& Pack : Packs) {
+        const std::string File = Pack + ".lng";
         // A copy onto a link would write wherever the link leads.
         Links.RequireNoLink(File, true);
         const std::string Source = CombinePath(SourceDir, File);
-        const std::string Destination = CombinePath(SetupPars.InstallDir, File);
+        const std::string Destination = CombinePath(Pars.InstallDir, File);
         bool Copied = true;
         // While asking, an existing pack makes the first copy fail; any
         // other failure is asked about the same way.
         if (!CopyFileA(Source.c_str(), Destination.c_str(), Ask) && Ask) {
-            switch (TFormQuestions().AskOverwrite(OverwritePromptText(LanguagePack->OverwriteText, File))) {
+            switch (Tools.Questions.AskOverwrite(OverwritePromptText(LanguagePack->OverwriteText, File))) {
             case ExtractQuestions::YesToAll:
                 Ask = false;
                 [[fallthrough]];
@@ -117,5 +120,16 @@ void TMainForm::CopyLanguagePacks(TLogFile& Log, bool Ask)
             Log.WriteLine(File);
             Log.WriteNumber(FileStampOf(Destination));
         }
+    }
+}
+
+}  // namespace
+
+TRunOutcome InstallProduct(TSetupPars& Pars, const std::vector<std::string>& Packs, const TRunTools& Tools)
+{
+    try {
+        return TRun(Pars, Packs, Tools).Run();
+    } catch (const std::exception& Error) {
+        return {TRunEnd::Failed, Error.what(), false};
     }
 }

@@ -3,13 +3,11 @@
 // Main.cpp (creation, showing, closing), WizardPages.cpp (the page table,
 // Next and Back), LanguagePage.cpp (the language list and SetLanguage),
 // FolderPages.cpp (the folder check, Browse and the folder tree),
-// InstallationRun.cpp (what Next on the confirmation page does).
+// InstallationRunPage.cpp (what Next on the confirmation page does).
 #include "Form.h"
 #include "ImageList.h"
 
 #include <string>
-
-class TLogFile;
 
 class TMainForm : public TForm {
 public:
@@ -62,11 +60,9 @@ private:
     bool LeaveConfirmPage();
     // DirErrorText, then the focus in the page's edit.
     void RefuseFolder(TEdit& Edit);
-    // InstallationRun.cpp: the run started by Next on the confirmation
-    // page, and its copy of the language packs into the installation
-    // directory (Ask: an existing pack is replaced only after a Yes).
+    // InstallationRunPage.cpp: the run started by Next on the
+    // confirmation page, and what its end leads to.
     void RunInstallation();
-    void CopyLanguagePacks(TLogFile& Log, bool Ask);
 
     // LanguagePage.cpp
     void FindLanguagePacks();

@@ -1,7 +1,7 @@
 // A host for the extraction dialog, driven by the tests and the benchmark
 // as the installation run would use it: the forms in the program's order,
-// a language pack loaded and applied, ExtractPars filled with a new log,
-// then the progress dialog shown modally. Run it in the medium's folder.
+// a language pack loaded and applied, a new log, then the extraction
+// through the progress dialog, asking with the program's dialogs. Run it in the medium's folder.
 //
 //   ExtractHost.exe PACK TARGET_DIR REPORT_FILE
 //
@@ -11,6 +11,7 @@
 //   peakworkingset N (bytes), pagefileusage_peak N
 // The exit status is the dialog's result.
 #include "Application.h"
+#include "DialogQuestions.h"
 #include "NativeFileSystem.h"
 #include "SetupForms.h"
 #include "Unit_ExitForm.h"
@@ -68,15 +69,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         NativeFileSystem Files;
         Files.MakeDirectories(CombinePath(Target, "Install.log"));
         TLogFile Log(Files, Target, "Lexovant", LanguagePack->LogHeaderText);
-        ExtractPars.LogFile = &Log;
-        ExtractPars.TargetDir = Target;
         // The volumes in the current directory, named by their full path as
         // Setup names them.
         char Current[MAX_PATH];
         GetCurrentDirectoryA(MAX_PATH, Current);
-        ExtractPars.MediumDir = Current;
+        TDialogQuestions Questions;
         auto Began = std::chrono::steady_clock::now();
-        Result = ExtractForm->ShowModal();
+        TExtractResult Extracted = ExtractForm->Extract(TExtractJob{Log, Target, Current, Questions});
+        Result = Extracted.End == TExtractEnd::Completed ? ModalOk : ModalCancel;
         auto Took = std::chrono::steady_clock::now() - Began;
         Log.Close();
 
@@ -89,11 +89,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         using std::chrono::duration_cast;
         std::fprintf(Out, "result %d\noverwriteall %d\nposition %d\nms %lld\nlongeststep_us %lld\nsteps %ld\n"
                           "steptime_us %lld\npeakworkingset %lu\npagefileusage_peak %lu\n",
-                     Result, ExtractForm->OverwriteAll ? 1 : 0, ExtractForm->ProgressBar.Position(),
+                     Result, Extracted.OverwriteAll ? 1 : 0, ExtractForm->ProgressBar.Position(),
                      static_cast<long long>(duration_cast<std::chrono::milliseconds>(Took).count()),
-                     static_cast<long long>(duration_cast<std::chrono::microseconds>(ExtractForm->LongestStep).count()),
-                     ExtractForm->StepCount,
-                     static_cast<long long>(duration_cast<std::chrono::microseconds>(ExtractForm->StepTime).count()),
+                     static_cast<long long>(duration_cast<std::chrono::microseconds>(Extracted.Stats.Longest).count()),
+                     Extracted.Stats.Count,
+                     static_cast<long long>(duration_cast<std::chrono::microseconds>(Extracted.Stats.Total).count()),
                      static_cast<unsigned long>(Memory.PeakWorkingSetSize),
                      static_cast<unsigned long>(Memory.PeakPagefileUsage));
         std::fclose(Out);

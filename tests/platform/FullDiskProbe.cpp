@@ -22,6 +22,7 @@ class NoQuestions : public ExtractQuestions {
 public:
     int AskOverwrite(const std::string&) override { return Yes; }
     int ConfirmExit() override { return Resume; }
+    int AskForVolume(const std::string&) override { return GiveUp; }
 };
 
 bool Expect(const char* What, const std::string& Message, const std::string& Wanted)

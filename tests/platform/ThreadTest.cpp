@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -191,6 +193,69 @@ TEST(Thread, AnExceptionOfAStepIsThrownInTheWorker)
     Worker.Start();
     ASSERT_TRUE(PumpUntil([&] { return Handle.Ended(); }));
     EXPECT_TRUE(Worker.Caught);
+}
+
+// A body that lets Escaping out, after one step.
+class EscapingThread : public TThread {
+public:
+    explicit EscapingThread(std::function<void()> Escaping) : Escaping(std::move(Escaping)) {}
+
+protected:
+    void Execute() override
+    {
+        Synchronize([] {});
+        Escaping();
+    }
+
+private:
+    std::function<void()> Escaping;
+};
+
+TEST(Thread, WhatEscapesTheBodyIsReportedOnTheUserInterfaceThread)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Escaping;
+        std::string Reported;  // "" for no report
+    } Cases[] = {
+        {"an error", [] { throw std::runtime_error("Could not read Setup.d02"); }, "Could not read Setup.d02"},
+        {"anything else", [] { throw 7; }, "Unknown error"},
+        {"the stop it was asked for", [] { throw TThreadStopped{}; }, ""},
+        {"nothing", [] {}, ""},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto* Worker = new EscapingThread(C.Escaping);
+        Worker->FreeOnTerminate = true;
+        std::vector<std::string> Reports;
+        DWORD ReportedOn = 0;
+        Worker->OnFailure = [&](const std::exception_ptr& Error) {
+            ReportedOn = GetCurrentThreadId();
+            try {
+                std::rethrow_exception(Error);
+            } catch (const std::exception& E) {
+                Reports.push_back(E.what());
+            } catch (...) {
+                Reports.push_back("Unknown error");
+            }
+        };
+        TThreadHandle Handle = Worker->Handle();
+        StopOnExit Guard{Handle};
+        Worker->Start();
+        ASSERT_TRUE(PumpUntil([&] { return Handle.Ended(); }));
+        if (C.Reported.empty()) {
+            // A report is posted before Ended can be seen: one pass over
+            // the queue shows that none came.
+            MSG Message;
+            while (PeekMessageA(&Message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageA(&Message);
+            EXPECT_TRUE(Reports.empty());
+            continue;
+        }
+        ASSERT_TRUE(PumpUntil([&] { return !Reports.empty(); }));
+        EXPECT_EQ(Reports, std::vector<std::string>{C.Reported});
+        EXPECT_EQ(ReportedOn, GetCurrentThreadId());
+    }
 }
 
 }  // namespace

@@ -114,22 +114,34 @@ std::vector<std::string> MemoryFiles::ListFiles(const std::string& Dir)
     return Names;
 }
 
+namespace {
+
+// The next of Answers, or an error naming the question that was not expected.
+int NextAnswer(std::vector<int>& Answers, const std::string& Question, const std::string& Text = "")
+{
+    if (Answers.empty())
+        throw std::logic_error(Question + " that the test did not expect" + (Text.empty() ? "" : ": " + Text));
+    int Answer = Answers.front();
+    Answers.erase(Answers.begin());
+    return Answer;
+}
+
+}  // namespace
+
 int ScriptedQuestions::AskOverwrite(const std::string& Text)
 {
     Asked.push_back("O:" + Text);
-    if (OverwriteAnswers.empty())
-        throw std::logic_error("an overwrite prompt that the test did not expect: " + Text);
-    int Answer = OverwriteAnswers.front();
-    OverwriteAnswers.erase(OverwriteAnswers.begin());
-    return Answer;
+    return NextAnswer(OverwriteAnswers, "an overwrite prompt", Text);
 }
 
 int ScriptedQuestions::ConfirmExit()
 {
     Asked.push_back("E");
-    if (ExitAnswers.empty())
-        throw std::logic_error("an exit confirmation that the test did not expect");
-    int Answer = ExitAnswers.front();
-    ExitAnswers.erase(ExitAnswers.begin());
-    return Answer;
+    return NextAnswer(ExitAnswers, "an exit confirmation");
+}
+
+int ScriptedQuestions::AskForVolume(const std::string& Text)
+{
+    Asked.push_back("V:" + Text);
+    return NextAnswer(VolumeAnswers, "a volume prompt", Text);
 }

@@ -32,13 +32,15 @@ public:
     std::vector<std::string> ListFiles(const std::string& Dir) override;
 };
 
-// Answers the two questions from a script and records what was asked:
-// "O:<text>" for an overwrite prompt, "E" for the exit confirmation.
+// Answers the questions from a script and records what was asked:
+// "O:<text>" for an overwrite prompt, "E" for the exit confirmation,
+// "V:<text>" for the volume prompt.
 class ScriptedQuestions : public ExtractQuestions {
 public:
-    std::vector<int> OverwriteAnswers, ExitAnswers;
+    std::vector<int> OverwriteAnswers, ExitAnswers, VolumeAnswers;
     std::vector<std::string> Asked;
 
     int AskOverwrite(const std::string& Text) override;
     int ConfirmExit() override;
+    int AskForVolume(const std::string& Text) override;
 };

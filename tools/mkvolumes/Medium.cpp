@@ -130,6 +130,7 @@ class NoQuestions : public ExtractQuestions {
 public:
     int AskOverwrite(const std::string&) override { return Yes; }
     int ConfirmExit() override { return Resume; }
+    int AskForVolume(const std::string&) override { return GiveUp; }
 };
 
 class Lister : public ReadBackFiles {

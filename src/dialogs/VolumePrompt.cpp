@@ -1,6 +1,5 @@
 #include "VolumePrompt.h"
 
-#include "Placeholder.h"
 #include "Unit_LanguagePack.h"
 
 #include <windows.h>
@@ -41,11 +40,6 @@ struct TCaptionHook {
 };
 
 }  // namespace
-
-std::string VolumePromptText(const std::string& DiskText, int VolumeNumber)
-{
-    return ReplacePlaceholder(DiskText, "%dn%", std::to_string(VolumeNumber));
-}
 
 bool AskForVolume(const std::string& Text)
 {

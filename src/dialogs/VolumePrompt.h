@@ -1,9 +1,6 @@
 #pragma once
-// The question for a missing data volume.
+// The dialog asking for a missing data volume.
 #include <string>
-
-// DiskText with every "%dn%" replaced by the volume's number in decimal.
-std::string VolumePromptText(const std::string& DiskText, int VolumeNumber);
 
 // A confirmation dialog with the question icon, Text, and the buttons OK
 // and Cancel captioned OkButtonText and CancelButtonText, under the caption

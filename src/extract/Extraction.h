@@ -1,0 +1,93 @@
+#pragma once
+// The extraction's state and its steps, all run on the user-interface
+// thread; the worker reads Counts only between steps. The volumes and the
+// copy are TChainSteps'; this adds the volume prompt, the end and what a
+// view (the progress dialog) shows of it. It owns every flag of the
+// extraction: the view only reads them.
+#include "ChainSteps.h"
+#include "NativeFileSystem.h"
+
+#include <chrono>
+#include <string>
+
+class ExtractQuestions;
+class TLogFile;
+
+// What the installation run hands to the extraction.
+struct TExtractJob {
+    TLogFile& Log;  // the open install log
+    std::string TargetDir;
+    std::string MediumDir;  // where Setup.d01 is; "" for the current directory
+    ExtractQuestions& Questions;
+};
+
+// How the extraction ended, or that it has not yet.
+enum class TExtractEnd {
+    Running,    // nothing decided: a Cancel asks first
+    GivenUp,    // the user chose Exit at a prompt; the finishing step follows
+    Cancelled,  // ended without every byte: given up, or stopped by Cancel
+    Failed,     // a step failed; its error is in Error
+    Completed,  // every data byte copied and the chain checked
+};
+
+// For the benchmark: how long the steps kept the user-interface thread.
+struct TStepStats {
+    std::chrono::steady_clock::duration Longest{}, Total{};
+    long Count = 0;
+
+    void Add(std::chrono::steady_clock::duration Took)
+    {
+        Total += Took;
+        ++Count;
+        if (Took > Longest)
+            Longest = Took;
+    }
+};
+
+// What shows the extraction while it runs.
+class TExtractView {
+public:
+    virtual ~TExtractView() = default;
+    // The bar one position on.
+    virtual void StepBar() = 0;
+    // A finishing step ran, or a step failed: End is final.
+    virtual void Ended(TExtractEnd End) = 0;
+    // The worker is held (the exit question is open): the bar waits too.
+    virtual bool Held() = 0;
+};
+
+// The file system of the steps, made before the steps that use it.
+struct TExtractionFiles {
+    NativeFileSystem Files;
+};
+
+class TExtraction : private TExtractionFiles, public TChainSteps {
+public:
+    TExtraction(const TExtractJob& Job, TExtractView& View);
+
+    TExtractEnd End = TExtractEnd::Running;
+    std::string Error;  // what failed, when End is Failed
+    TStepStats Stats;
+
+    // The finishing steps have run, or a step failed: nothing more comes.
+    bool Finished() const;
+    // A step's error: shown by the view's owner, it ends the extraction.
+    void Fail(const std::string& What);
+
+    void CopyPiece(std::int32_t Budget, bool EndsStep) override;
+    void EndOfData() override;
+    void StepProgress() override;
+    void FinishOk() override;
+    void FinishCancel() override;
+
+protected:
+    bool Held() override;
+    bool WaitForVolume(int Number, const std::string& Path) override;
+
+private:
+    // Giving up at the overwrite prompt ends the extraction.
+    void NoteCopyAborted();
+
+    ExtractQuestions& Questions;
+    TExtractView& View;
+};
