@@ -1,7 +1,8 @@
 // Arbitrary bytes as a chain of data volumes, extracted by the extraction's
 // own steps and sequence into the in-memory file system: no crash, no hang,
 // nothing made or written outside the target, never a success with a file
-// left incomplete, and the checksum list held to.
+// left incomplete or with data that differs from the total size, and the
+// checksum list held to.
 //
 // The input is a medium (FuzzMedium.h); flags bit 0 gives the copy pieces a
 // deadline already passed.
@@ -43,15 +44,37 @@ bool OnMedium(const std::string& Path)
     return !Path.empty() && Path.find('\\') == std::string::npos;
 }
 
+// Passes writes on and counts their bytes.
+class CountingWriter : public FileWriter {
+public:
+    CountingWriter(std::unique_ptr<FileWriter> File, std::int64_t& Count) : File(std::move(File)), Count(Count) {}
+    void Write(const char* Data, std::size_t Size) override
+    {
+        File->Write(Data, Size);
+        Count += static_cast<std::int64_t>(Size);
+    }
+    void Close() override { File->Close(); }
+
+private:
+    std::unique_ptr<FileWriter> File;
+    std::int64_t& Count;
+};
+
 // Reads from the medium and the target; makes and writes only inside the
 // target.
 class ConfinedFiles : public MemoryFiles {
 public:
+    std::int64_t Extracted = 0;  // bytes written to files other than the log
+
     std::unique_ptr<FileReader> OpenRead(const std::string& Path) override
     {
         return MemoryFiles::OpenRead(Readable(Path));
     }
-    std::unique_ptr<FileWriter> Create(const std::string& Path) override { return MemoryFiles::Create(Writable(Path)); }
+    std::unique_ptr<FileWriter> Create(const std::string& Path) override
+    {
+        return Counted(Path, MemoryFiles::Create(Writable(Path)));
+    }
+    // MemoryFiles makes the new file through Create, which counts it.
     std::unique_ptr<FileWriter> CreateNew(const std::string& Path) override
     {
         return MemoryFiles::CreateNew(Writable(Path));
@@ -61,6 +84,12 @@ public:
     std::int32_t FileStamp(const std::string& Path) override { return MemoryFiles::FileStamp(Writable(Path)); }
 
 private:
+    std::unique_ptr<FileWriter> Counted(const std::string& Path, std::unique_ptr<FileWriter> File)
+    {
+        if (!File || Path == LogPath)
+            return File;
+        return std::make_unique<CountingWriter>(std::move(File), Extracted);
+    }
     static const std::string& Writable(const std::string& Path)
     {
         if (!Inside(Path))
@@ -119,9 +148,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                                   [] { return false; }};
         Sequence.Execute();
         if (Steps.Ended == "ok") {
-            // A success with a file cut short, or past a volume that the
-            // list does not vouch for.
+            // A success with a file cut short, with data that does not add
+            // up to the total size (every prompt ends in Yes or Exit), or
+            // past a volume that the list does not vouch for.
             if (Files.Open.size() != 1 || !Files.Open.count(LogPath))
+                std::abort();
+            if (Files.Extracted != Steps.Counts.TotalSize)
                 std::abort();
             if (List == TListKind::WrongFirst || List == TListKind::WithoutFirst)
                 std::abort();
