@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Usage: run_fuzz.sh FUZZER SEED-DIR WORK-DIR SECONDS
+# Usage: run_fuzz.sh FUZZER SEED-DIR WORK-DIR SECONDS [LIBFUZZER-OPTION...]
+# Runs FUZZER on WORK-DIR, seeded from SEED-DIR (copied, never written), for
+# SECONDS; a crashing input goes to WORK-DIR/../crashes-NAME.
 set -eu
 fuzzer=$1 seeds=$2 work=$3 seconds=$4
+shift 4
 mkdir -p "$work"
+crashes="$work/../crashes-$(basename "$work")"
+mkdir -p "$crashes"
 cp -n "$seeds"/* "$work"/ 2>/dev/null || true
+dict="$(dirname "$0")/$(basename "$fuzzer" _fuzz).dict"
+dict_option=()
+[ -f "$dict" ] && dict_option=(-dict="$dict")
 exec "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 -timeout=10 \
-  -print_final_stats=1 "$work"
+  -print_final_stats=1 -artifact_prefix="$crashes/" "${dict_option[@]}" "$@" "$work"

@@ -1,44 +1,29 @@
 // Arbitrary bytes as a chain of data volumes, extracted by the extraction's
-// own steps and sequence into a temporary directory on the real file
-// system: no crash, no hang, nothing made or written outside the target,
-// and never a success with a file left incomplete. The input is cut into up
-// to four volumes at the offsets its first three bytes give; an input of
-// odd length gives the copy pieces a deadline already passed.
+// own steps and sequence into the in-memory file system: no crash, no hang,
+// nothing made or written outside the target, never a success with a file
+// left incomplete or with data that differs from the total size, and the
+// checksum list held to.
+//
+// The input is a medium (FuzzMedium.h); flags bit 0 gives the copy pieces a
+// deadline already passed.
 #include "ChainSteps.h"
 #include "ExtractQuestions.h"
 #include "FileError.h"
-#include "NativeFileSystem.h"
+#include "FuzzMedium.h"
 #include "Unit_Logfile.h"
-#include "Unit_Paths.h"
 #include "VolumeChain.h"
-
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <map>
+#include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path Root = [] {
-    char Pattern[] = "/tmp/lexovant-volume-fuzz-XXXXXX";
-    if (!mkdtemp(Pattern))
-        std::abort();
-    static const std::string Made = Pattern;
-    std::atexit([] {
-        std::error_code Ignored;
-        fs::remove_all(Made, Ignored);
-    });
-    return fs::path(Pattern);
-}();
-const std::string Target = (Root / "target").string();
+const std::string Target = "C:\\target";
+const std::string LogPath = Target + "\\Install.log";
 
 // Below the target: its prefix, then components that are neither empty, "."
-// nor "..", and no "/" that the host would take as a separator.
+// nor "..", and no "/" that a host would take as a separator.
 bool Inside(const std::string& Path)
 {
     std::string Prefix = Target + "\\";
@@ -53,80 +38,67 @@ bool Inside(const std::string& Path)
     return true;
 }
 
-// Passes writes on and tells when the file is closed.
-class WatchedWriter : public FileWriter {
+// A medium file: a bare name in the current directory.
+bool OnMedium(const std::string& Path)
+{
+    return !Path.empty() && Path.find('\\') == std::string::npos;
+}
+
+// Passes writes on and counts their bytes.
+class CountingWriter : public FileWriter {
 public:
-    WatchedWriter(std::unique_ptr<FileWriter> File, int& Open) : File(std::move(File)), Open(Open) { ++Open; }
-    ~WatchedWriter() override
+    CountingWriter(std::unique_ptr<FileWriter> File, std::int64_t& Count) : File(std::move(File)), Count(Count) {}
+    void Write(const char* Data, std::size_t Size) override
     {
-        if (!Closed)
-            --Open;
+        File->Write(Data, Size);
+        Count += static_cast<std::int64_t>(Size);
     }
-    void Write(const char* Data, std::size_t Size) override { File->Write(Data, Size); }
-    void Close() override
-    {
-        File->Close();
-        if (!Closed)
-            --Open;
-        Closed = true;
-    }
+    void Close() override { File->Close(); }
 
 private:
     std::unique_ptr<FileWriter> File;
-    int& Open;
-    bool Closed = false;
+    std::int64_t& Count;
 };
 
-// Volumes from memory; everything else on disk, each path checked first.
-class ConfinedFiles : public NativeFileSystem {
+// Reads from the medium and the target; makes and writes only inside the
+// target.
+class ConfinedFiles : public MemoryFiles {
 public:
-    std::map<std::string, std::string> Volumes;
-    int OpenOutputs = 0;  // extracted files not closed yet
+    std::int64_t Extracted = 0;  // bytes written to files other than the log
+
     std::unique_ptr<FileReader> OpenRead(const std::string& Path) override
     {
-        auto Volume = Volumes.find(Path);
-        if (Volume == Volumes.end())
-            throw FileError("Could not open", Path, "missing");
-        WriteMemory(Path, Volume->second);
-        return NativeFileSystem::OpenRead((Root / Path).string());
+        return MemoryFiles::OpenRead(Readable(Path));
     }
     std::unique_ptr<FileWriter> Create(const std::string& Path) override
     {
-        return Watched(Path, NativeFileSystem::Create(Checked(Path)));
+        return Counted(Path, MemoryFiles::Create(Writable(Path)));
     }
+    // MemoryFiles makes the new file through Create, which counts it.
     std::unique_ptr<FileWriter> CreateNew(const std::string& Path) override
     {
-        return Watched(Path, NativeFileSystem::CreateNew(Checked(Path)));
+        return MemoryFiles::CreateNew(Writable(Path));
     }
-    void MakeDirectories(const std::string& Path) override { NativeFileSystem::MakeDirectories(Checked(Path)); }
-    bool FileExists(const std::string& Path) override
-    {
-        // Bare names are the medium's own files (volumes, checksum list),
-        // which live in memory.
-        if (Path.find('\\') == std::string::npos)
-            return Volumes.count(Path) != 0;
-        return NativeFileSystem::FileExists(Checked(Path));
-    }
-    std::int32_t FileStamp(const std::string& Path) override { return NativeFileSystem::FileStamp(Checked(Path)); }
+    void MakeDirectories(const std::string& Path) override { MemoryFiles::MakeDirectories(Writable(Path)); }
+    bool FileExists(const std::string& Path) override { return MemoryFiles::FileExists(Readable(Path)); }
+    std::int32_t FileStamp(const std::string& Path) override { return MemoryFiles::FileStamp(Writable(Path)); }
 
 private:
-    std::unique_ptr<FileWriter> Watched(const std::string& Path, std::unique_ptr<FileWriter> File)
+    std::unique_ptr<FileWriter> Counted(const std::string& Path, std::unique_ptr<FileWriter> File)
     {
-        if (!File || Path == Target + "\\Install.log")
+        if (!File || Path == LogPath)
             return File;
-        return std::make_unique<WatchedWriter>(std::move(File), OpenOutputs);
+        return std::make_unique<CountingWriter>(std::move(File), Extracted);
     }
-    static const std::string& Checked(const std::string& Path)
+    static const std::string& Writable(const std::string& Path)
     {
-        if (!Inside(Path) && Path != Target + "\\Install.log")
+        if (!Inside(Path))
             std::abort();
         return Path;
     }
-    static void WriteMemory(const std::string& Name, const std::string& Bytes)
+    static const std::string& Readable(const std::string& Path)
     {
-        std::unique_ptr<FileWriter> Out = NativeFileSystem().Create((Root / Name).string());
-        Out->Write(Bytes.data(), Bytes.size());
-        Out->Close();
+        return OnMedium(Path) ? Path : Writable(Path);
     }
 };
 
@@ -143,9 +115,9 @@ public:
 // The dialog's part: a missing volume is given up at once.
 class FuzzSteps : public TChainSteps {
 public:
-    FuzzSteps(ConfinedFiles& Volumes, ExtractQuestions& Questions, TLogFile& Log,
+    FuzzSteps(ConfinedFiles& Files, ExtractQuestions& Questions, TLogFile& Log,
               std::chrono::steady_clock::duration PieceTime)
-        : TChainSteps(Volumes, Questions, "%f%", Log, Target, "", PieceTime), Volumes(Volumes)
+        : TChainSteps(Files, Questions, "%f%", Log, Target, "", PieceTime)
     {
     }
     void StepProgress() override {}
@@ -154,42 +126,52 @@ public:
     std::string Ended;
 
 protected:
-    bool WaitForVolume(int, const std::string& Name) override { return Volumes.Volumes.count(Name) != 0; }
-
-private:
-    ConfinedFiles& Volumes;
+    bool WaitForVolume(int, const std::string& Name) override { return Files.FileExists(Name); }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    fs::remove_all(Target);
-    fs::create_directory(Target);
+    if (Size < FuzzMediumHeader)
+        return 0;
     ConfinedFiles Files;
-    std::size_t Cuts = Size < 3 ? 0 : 3, At = Cuts;
-    for (std::size_t I = 0; I <= Cuts; ++I) {
-        std::size_t Length = I < Cuts ? std::min<std::size_t>(Data[I], Size - At) : Size - At;
-        Files.Volumes[VolumeFileName(static_cast<int>(I + 1))] = std::string(reinterpret_cast<const char*>(Data) + At, Length);
-        At += Length;
-    }
+    Files.Directories.insert(Target);
+    const TFuzzMedium Medium = PlaceFuzzMedium(Files, "", Data, Size);
+    const TListKind List = Medium.List;
+    const auto PieceTime = Medium.Flags & 1 ? -std::chrono::seconds(1) : std::chrono::seconds(3600);
+
     TurnAnswers Questions;
-    const auto PieceTime = Size % 2 ? -std::chrono::seconds(1) : std::chrono::seconds(3600);
     try {
         TLogFile Log(Files, Target, "F", "H");
         FuzzSteps Steps(Files, Questions, Log, PieceTime);
         TExtractSequence Sequence{Steps, Steps.Counts, [](const std::function<void()>& Step) { Step(); },
                                   [] { return false; }};
         Sequence.Execute();
-        if (Steps.Ended == "ok" && Files.OpenOutputs != 0)
-            std::abort();  // a success with a file cut short
-    } catch (const FileError&) {
-    }
-    // Nothing but the target and the volumes beside it.
-    for (const fs::directory_entry& Entry : fs::directory_iterator(Root)) {
-        std::string Name = Entry.path().filename().string();
-        if (Name != "target" && Name.rfind("Setup.d", 0) != 0)
+        if (Steps.Ended == "ok") {
+            // A success with a file cut short, with data that does not add
+            // up to the total size (every prompt ends in Yes or Exit), or
+            // past a volume that the list does not vouch for.
+            if (Files.Open.size() != 1 || !Files.Open.count(LogPath))
+                std::abort();
+            if (Files.Extracted != Steps.Counts.TotalSize)
+                std::abort();
+            if (List == TListKind::WrongFirst || List == TListKind::WithoutFirst)
+                std::abort();
+        }
+    } catch (const FileError& Error) {
+        // Volumes that match their list never fail its comparison.
+        const std::string Text = Error.what();
+        const std::string Differs = ": its checksum differs from the one in the medium's checksum list";
+        if (List == TListKind::Matching && Text.ends_with(Differs))
             std::abort();
     }
+    // Nothing but the target and the medium.
+    for (const auto& [Path, Bytes] : Files.Files)
+        if (!OnMedium(Path) && !Inside(Path))
+            std::abort();
+    for (const std::string& Path : Files.Directories)
+        if (Path != Target && !Inside(Path))
+            std::abort();
     return 0;
 }

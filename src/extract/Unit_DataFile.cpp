@@ -26,7 +26,10 @@ TDataFileOutput::~TDataFileOutput() = default;
 TDataFile::TDataFile(const std::string& FileName, TLogFile& LogFile, std::string TargetDir, TDataFileOutput& Output,
                      std::optional<std::string> ExpectedSum)
     : Volume(Output.Files.OpenRead(FileName)), LogFile(LogFile), TargetDir(std::move(TargetDir)), Output(Output),
-      Size(Volume->Size()), ExpectedSum(std::move(ExpectedSum)), Buffer(BufferSize)
+      Size(Volume->Size()), ExpectedSum(std::move(ExpectedSum)),
+      // A small volume needs no more than its own size: a short medium, and
+      // every volume of a test, is read without filling a megabyte.
+      Buffer(static_cast<std::size_t>(std::clamp<std::int64_t>(Size, 1, BufferSize)))
 {
     if (!Output.Links || Output.Links->Base() != this->TargetDir)
         Output.Links.emplace(Output.Files, this->TargetDir);

@@ -90,12 +90,14 @@ TChainResult ExtractChain(const std::string& MediumDir, TLogFile& Log, const std
     std::int64_t Sum = 0;
     StepBudget = std::max<std::int32_t>(StepBudget, 1);
     while (Sum < Result.TotalSize) {
+        // Never past the total: what follows it is for FinishData to judge.
+        const auto Budget = static_cast<std::int32_t>(std::min<std::int64_t>(StepBudget, Result.TotalSize - Sum));
         std::int32_t Done = 0;
-        if (!Volume->CopyFiles(StepBudget, OverwriteAll, Done))
+        if (!Volume->CopyFiles(Budget, OverwriteAll, Done))
             return Result;
         Sum += Done;
         // The volume's data ran out before the step's budget: on to the next.
-        if (Done < StepBudget && Sum < Result.TotalSize) {
+        if (Done < Budget && Sum < Result.TotalSize) {
             std::int32_t Next = 0;
             Volume->ReadByte(Next);
             AddNextVolume(Result.Volumes, Next, Volume->Name());

@@ -276,6 +276,31 @@ TEST_F(DataFileTest, ABrokenChainIsAnError)
     EXPECT_THROW(Extract(), FileError);  // too short for the total size
 }
 
+// A budget larger than what is left of the total size copies no further
+// than the total: entries after it are damage, whatever the step.
+TEST_F(DataFileTest, TheTotalSizeEndsTheDataAtAnyBudget)
+{
+    const std::string Entries = Header("a", 5) + "hello" + Header("b", 3) + "abc" + Zero;
+    struct Case {
+        std::int32_t Total;
+        const char* Problem;
+    } const Cases[] = {
+        {5, "Damaged volume M\\Setup.d01: it holds data after the total size is reached"},
+        {6, "Damaged volume M\\Setup.d01: the total size ends 2 bytes before the end of C:\\T\\b"},
+    };
+    for (const Case& C : Cases)
+        for (std::int32_t Budget : {1, 5, 6, 8, 100000, INT32_MAX}) {
+            Rig Fresh;
+            Fresh.Volume(1, Long(C.Total) + Entries);
+            try {
+                Fresh.Extract(Budget);
+                ADD_FAILURE() << "no error: total " << C.Total << ", budget " << Budget;
+            } catch (const FileError& Error) {
+                EXPECT_STREQ(Error.what(), C.Problem) << Budget;
+            }
+        }
+}
+
 }  // namespace
 
 namespace {

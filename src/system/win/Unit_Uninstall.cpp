@@ -1,6 +1,5 @@
 #include "Unit_Uninstall.h"
 
-#include "EntryName.h"
 #include "FileError.h"
 #include "FileStamp.h"
 #include "FindFile.h"
@@ -9,12 +8,12 @@
 #include "LineReader.h"
 #include "LogReaders.h"
 #include "NativeFileSystem.h"
+#include "RemovalPlan.h"
 #include "Registry.h"
 #include "ShellFolders.h"
 #include "Unit_Paths.h"
 
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <stdexcept>
 
@@ -25,14 +24,6 @@ TLogSections ReadOldLog(const std::string& Path)
     NativeFileSystem Files;
     FileSource Source(Files.OpenRead(Path));
     return ReadLogSections(Source);
-}
-
-// True when Relative stays inside its base: no absolute path, drive, "."
-// or ".." component, or name that Windows bends elsewhere. An empty
-// Relative is the base itself.
-bool StaysInside(const std::string& Relative)
-{
-    return Relative.empty() || !UnsafeNameReason(Relative);
 }
 
 // The writer packed the local time that the file had when it was new. Local
@@ -94,45 +85,35 @@ TListing ListFiles(const std::string& Dir)
 //
 // A log may list a great many files, most of them perhaps gone: each
 // directory is searched once, when its first entry comes, and a file costs
-// a look-up in that listing; the link checks and the deletion come only for
-// a file to be deleted, and each directory's removal once at the end.
+// a look-up in that listing; the link checks come only for a file to be
+// deleted, and each directory's removal once at the end.
 void RemoveSection(const std::string& Base, const std::string& Prefix, const std::vector<TLogEntry>& Entries,
                    bool Stamped)
 {
     std::unordered_map<std::string, TListing> Listings;  // by upper-case directory below Base
-    std::set<std::string> Directories;
     // An entry whose way passes through a junction or symbolic link, or
     // that is one, is left alone: deleting through it would reach outside.
     NativeFileSystem Files;
     TLinkGuard Links(Files, Base);
-    for (const TLogEntry& Entry : Entries) {
-        // A name that long names no file that the installation could have
-        // made through these calls.
-        if (Entry.Name.size() >= MAX_PATH || UnsafeNameReason(Entry.Name))
-            continue;
-        std::string Relative = CombinePath(Prefix, Entry.Name);
+    auto Deletable = [&](const std::string& Relative, const TLogEntry& Entry) {
         const auto Cut = Relative.rfind('\\');
         const std::string Directory = Cut == std::string::npos ? std::string() : Relative.substr(0, Cut);
         auto [Listing, New] = Listings.try_emplace(Upper(Directory));
         if (New)
             Listing->second = ListFiles(Directory.empty() ? Base : CombinePath(Base, Directory));
         auto File = Listing->second.find(Upper(Relative.substr(Cut == std::string::npos ? 0 : Cut + 1)));
-        if (File != Listing->second.end() && IsUnchanged(File->second, Stamped, Entry) &&
-            !Links.FirstLink(Relative, true))
-            DeleteFileA(CombinePath(Base, Relative).c_str());
-        for (auto Level = Relative.rfind('\\'); Level != std::string::npos; Level = Relative.rfind('\\')) {
-            Relative.resize(Level);
-            if (!Directories.insert(Relative).second)
-                break;  // and the levels above it are in too
-        }
-    }
-    // A directory sorts before the ones inside it, so backwards is deepest
-    // first. Removal fails on a directory that is not empty, which is what
-    // keeps a changed file's directories; a junction or symbolic link, or a
+        return File != Listing->second.end() && IsUnchanged(File->second, Stamped, Entry) &&
+               !Links.FirstLink(Relative, true);
+    };
+    const TRemovalPlan Plan = PlanRemoval(Prefix, Entries, Deletable);
+    for (const std::string& Relative : Plan.Files)
+        DeleteFileA(CombinePath(Base, Relative).c_str());
+    // Removal fails on a directory that is not empty, which is what keeps a
+    // changed file's directories; a junction or symbolic link, or a
     // directory reached through one, is not touched.
-    for (auto Directory = Directories.rbegin(); Directory != Directories.rend(); ++Directory)
-        if (!Links.FirstLink(*Directory, true))
-            RemoveDirectoryA(CombinePath(Base, *Directory).c_str());
+    for (const std::string& Directory : Plan.Directories)
+        if (!Links.FirstLink(Directory, true))
+            RemoveDirectoryA(CombinePath(Base, Directory).c_str());
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Usage: fuzz/campaign.sh [--runs N | --seconds S] [TARGET...]
+#
+# A long fuzz campaign of each TARGET (lng, volume, checksum, log, medium;
+# all by default), one after another, under the sanitizers of the sanitize
+# tree, at low priority. Each keeps its growing corpus in
+# build/fuzz-corpus/CORPUS (seeded from fuzz/corpus/CORPUS, which is never
+# written) and a crashing input in build/fuzz-corpus/crashes-CORPUS. At the
+# end: runs, runs per second, coverage and crashes of each target.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+limit=(0 -runs=10000000)
+case ${1:-} in
+  --runs) limit=(0 "-runs=$2"); shift 2 ;;
+  --seconds) limit=("$2"); shift 2 ;;
+esac
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(lng volume checksum log medium)
+
+corpus_of() {
+  case $1 in
+    lng) echo lng ;; volume) echo volumes ;; checksum) echo checksums ;; log) echo logs ;; medium) echo media ;;
+    *) echo "unknown target: $1" >&2; exit 2 ;;
+  esac
+}
+
+[ -f "$root/build/sanitize/build.ninja" ] || bash "$root/scripts/build.sh" sanitize >/dev/null
+nice cmake --build "$root/build/sanitize" --target "${targets[@]/%/_fuzz}" >/dev/null
+
+results=()
+for target in "${targets[@]}"; do
+  corpus=$(corpus_of "$target")
+  work="$root/build/fuzz-corpus/$corpus"
+  log="$root/build/fuzz-corpus/$target.log"
+  mkdir -p "$work"
+  echo "== $target: corpus $work, output $log"
+  status=0
+  nice bash "$root/fuzz/run_fuzz.sh" "$root/build/sanitize/fuzz/${target}_fuzz" "$root/fuzz/corpus/$corpus" "$work" \
+    "${limit[@]}" >"$log" 2>&1 || status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
+  crashes=$(find "$root/build/fuzz-corpus/crashes-$corpus" -type f 2>/dev/null | wc -l)
+  results+=("$(printf '%-9s runs %-10s runs/s %-7s %-20s crashes %s%s' "$target" "${runs:-?}" "${rate:-?}" \
+    "${cov:-cov: ?}" "$crashes" "$([ $status -eq 0 ] || echo " (exit $status, see $log)")")")
+done
+printf '%s\n' "${results[@]}"

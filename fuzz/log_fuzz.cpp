@@ -1,0 +1,143 @@
+// Arbitrary bytes as the Install.log of a previous installation, read by
+// the removal's readers and put through the removal's decisions over the
+// in-memory file system, where a file stands at every place an entry
+// names, inside or outside the two base folders: no crash; the readers
+// agree with each other; every file deleted is one an entry names, below
+// its base, unchanged since; every directory tried lies below its base,
+// deepest first; nothing outside the two bases is ever deleted.
+#include "FileStamp.h"
+#include "LineReader.h"
+#include "LogReaders.h"
+#include "MemoryFiles.h"
+#include "RemovalPlan.h"
+#include "Unit_Paths.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace {
+
+const std::string InstallDir = "C:\\Lexovant";
+const std::string Programs = "C:\\Menu\\Programs";
+
+// Below Base: its prefix, then components that are neither empty, "." nor
+// "..", and hold no drive colon or "/".
+bool Below(const std::string& Base, const std::string& Path)
+{
+    std::string Prefix = Base + "\\";
+    if (Path.rfind(Prefix, 0) != 0)
+        return false;
+    std::string Rest = Path.substr(Prefix.size()) + "\\";
+    for (std::size_t Begin = 0, End; (End = Rest.find('\\', Begin)) != std::string::npos; Begin = End + 1) {
+        std::string Part = Rest.substr(Begin, End - Begin);
+        if (Part.empty() || Part == "." || Part == ".." || Part.find_first_of(":/") != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+// Whether Entry's file, stamped Now, counts as unchanged: what the Windows
+// removal compares, with the in-memory stamps.
+bool Unchanged(std::int32_t Now, bool Stamped, const TLogEntry& Entry)
+{
+    if (!Stamped)
+        return true;
+    if (!Entry.Stamp || *Entry.Stamp == NoFileStamp)
+        return false;
+    return *Entry.Stamp == 0 || *Entry.Stamp == Now;
+}
+
+// Plans and carries out the removal of one section, checking every step.
+void RemoveSection(MemoryFiles& Files, const std::string& Base, const std::string& Prefix,
+                   const std::vector<TLogEntry>& Entries, bool Stamped)
+{
+    std::set<std::string> Named;
+    for (const TLogEntry& Entry : Entries)
+        Named.insert(CombinePath(Prefix, Entry.Name));
+    auto Deletable = [&](const std::string& Relative, const TLogEntry& Entry) {
+        const std::string Path = CombinePath(Base, Relative);
+        return Files.FileExists(Path) && Unchanged(Files.FileStamp(Path), Stamped, Entry);
+    };
+    const TRemovalPlan Plan = PlanRemoval(Prefix, Entries, Deletable);
+    std::set<std::string> Deleted;  // a log may name a file twice
+    for (const std::string& Relative : Plan.Files) {
+        const std::string Path = CombinePath(Base, Relative);
+        if (!Named.count(Relative) || !Below(Base, Path) || !(Files.FileExists(Path) || Deleted.count(Path)))
+            std::abort();
+        Files.Files.erase(Path);
+        Deleted.insert(Path);
+    }
+    for (std::size_t I = 0; I < Plan.Directories.size(); ++I) {
+        const std::string Path = CombinePath(Base, Plan.Directories[I]);
+        if (!Below(Base, Path))
+            std::abort();
+        // Deepest first: nothing inside it comes later.
+        for (std::size_t J = I + 1; J < Plan.Directories.size(); ++J)
+            if (Plan.Directories[J].rfind(Plan.Directories[I] + "\\", 0) == 0)
+                std::abort();
+        bool Empty = Files.ListFiles(Path).empty();
+        for (const std::string& Directory : Files.Directories)
+            Empty = Empty && Directory.rfind(Path + "\\", 0) != 0;
+        if (Empty)
+            Files.Directories.erase(Path);
+    }
+}
+
+// A file at every place an entry names, whether or not that is inside the
+// base; every other entry's file has changed since.
+void PlantFiles(MemoryFiles& Files, const std::string& Base, const std::string& Prefix,
+                const std::vector<TLogEntry>& Entries)
+{
+    for (std::size_t I = 0; I < Entries.size(); ++I) {
+        const std::string Path = CombinePath(Base, CombinePath(Prefix, Entries[I].Name));
+        Files.MakeDirectories(Path);
+        Files.Files[Path] = "x";
+        Files.Stamps[Path] = I % 2 && Entries[I].Stamp ? *Entries[I].Stamp : 7;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    MemorySource ForFolder(Data, Size);
+    const std::optional<std::string> ProgFolder = ReadProgramFolder(ForFolder);
+    MemorySource ForSections(Data, Size);
+    const TLogSections Log = ReadLogSections(ForSections);
+
+    // Names are lines: never empty, never holding a line end.
+    for (const auto* Section : {&Log.ProgramFiles, &Log.ProgramFolderFiles})
+        for (const TLogEntry& Entry : *Section)
+            if (Entry.Name.empty() || Entry.Name.find('\r') != std::string::npos)
+                std::abort();
+    if (!Log.Stamped)
+        for (const auto* Section : {&Log.ProgramFiles, &Log.ProgramFolderFiles})
+            for (const TLogEntry& Entry : *Section)
+                if (Entry.Stamp)
+                    std::abort();
+
+    MemoryFiles Files;
+    const std::string Prefix = ProgFolder.value_or("");
+    PlantFiles(Files, InstallDir, "", Log.ProgramFiles);
+    PlantFiles(Files, Programs, Prefix, Log.ProgramFolderFiles);
+    Files.Files["C:\\Outside\\Keep.txt"] = "mine";
+    Files.Files["C:\\Menu\\Keep.txt"] = "mine";
+    Files.Files["C:\\Lexovant.txt"] = "mine";
+    std::map<std::string, std::string> Outside;
+    for (const auto& [Path, Bytes] : Files.Files)
+        if (!Below(InstallDir, Path) && !Below(Programs, Path))
+            Outside.emplace(Path, Bytes);
+
+    if (ProgFolder && StaysInside(*ProgFolder))
+        RemoveSection(Files, Programs, *ProgFolder, Log.ProgramFolderFiles, Log.Stamped);
+    RemoveSection(Files, InstallDir, "", Log.ProgramFiles, Log.Stamped);
+
+    for (const auto& [Path, Bytes] : Outside) {
+        auto File = Files.Files.find(Path);
+        if (File == Files.Files.end() || File->second != Bytes)
+            std::abort();
+    }
+    return 0;
+}

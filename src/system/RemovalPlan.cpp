@@ -1,0 +1,34 @@
+#include "RemovalPlan.h"
+
+#include "EntryName.h"
+#include "Unit_Paths.h"
+
+#include <set>
+
+bool StaysInside(const std::string& Relative)
+{
+    return Relative.empty() || !UnsafeNameReason(Relative);
+}
+
+TRemovalPlan PlanRemoval(const std::string& Prefix, const std::vector<TLogEntry>& Entries,
+                         const std::function<bool(const std::string& Relative, const TLogEntry& Entry)>& Deletable)
+{
+    TRemovalPlan Plan;
+    std::set<std::string> Directories;
+    for (const TLogEntry& Entry : Entries) {
+        if (Entry.Name.size() >= MaxRemovedNameLength || UnsafeNameReason(Entry.Name))
+            continue;
+        std::string Relative = CombinePath(Prefix, Entry.Name);
+        if (Deletable(Relative, Entry))
+            Plan.Files.push_back(Relative);
+        for (auto Level = Relative.rfind('\\'); Level != std::string::npos; Level = Relative.rfind('\\')) {
+            Relative.resize(Level);
+            if (!Directories.insert(Relative).second)
+                break;  // and the levels above it are in too
+        }
+    }
+    // A directory sorts before the ones inside it, so backwards is deepest
+    // first.
+    Plan.Directories.assign(Directories.rbegin(), Directories.rend());
+    return Plan;
+}
