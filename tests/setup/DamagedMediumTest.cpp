@@ -22,16 +22,6 @@ using namespace Driver;
 namespace Id = MainFormId;
 namespace fs = std::filesystem;
 
-std::optional<std::string> RegistryString(HKEY Root, const std::string& Key, const std::string& Name)
-{
-    char Value[1024] = {};
-    DWORD Size = sizeof Value - 1;
-    if (RegGetValueA(Root, Key.c_str(), Name.empty() ? nullptr : Name.c_str(), RRF_RT_REG_SZ, nullptr, Value,
-                     &Size) != ERROR_SUCCESS)
-        return std::nullopt;
-    return std::string(Value);
-}
-
 const std::string Dir = DefaultDirectory();
 
 // The first volume's total size says 50 bytes where the files hold
@@ -47,6 +37,7 @@ TEST(DamagedMedium, ATotalSizeTooSmallIsADamagedVolumeAndNoFinishedPage)
         ASSERT_TRUE(Volume.good());
     }
     TSetupRun Run(Medium);
+    Run.ToConfirmation();
     Run.Install();
     auto Error = WaitForMessageBox(Run.Program().ProcessId(), 60000);
     ASSERT_TRUE(Error) << "an error box";
@@ -77,6 +68,7 @@ TEST(ExistingFiles, YesToAllDuringExtractionReplacesThePacksUnasked)
     WriteWholeFile(Dir + "\\English.lng", "old English");
     WriteWholeFile(Dir + "\\Nederlands.lng", "old Dutch");
     TSetupRun Run(Medium);
+    Run.ToConfirmation();
     Run.Install();
 
     const std::string Name = fs::path(First).filename().string();

@@ -7,6 +7,7 @@
 #include "Driver.h"
 #include "FileChecks.h"
 #include "InstallMedium.h"
+#include "SetupRun.h"
 #include "ShellLink.h"
 #include "TempDir.h"
 
@@ -93,108 +94,9 @@ std::string Stamp(const std::string& Path)
     return std::to_string(static_cast<std::int32_t>((static_cast<std::uint32_t>(Date) << 16) | Time));
 }
 
-std::optional<std::string> RegistryString(HKEY Root, const std::string& Key, const std::string& Name)
-{
-    char Value[1024] = {};
-    DWORD Size = sizeof Value - 1;
-    if (RegGetValueA(Root, Key.c_str(), Name.empty() ? nullptr : Name.c_str(), RRF_RT_REG_SZ, nullptr, Value,
-                     &Size) != ERROR_SUCCESS)
-        return std::nullopt;
-    return std::string(Value);
-}
-
-// The directory that Setup offers on a machine without a previous
-// installation: the system's program-files folder, as a 32-bit program
-// sees it, and "Lexovant".
-std::string DefaultDirectory()
-{
-    auto ProgramFiles =
-        RegistryString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir");
-    return ProgramFiles.value_or("C:\\Program Files") + "\\Lexovant";
-}
 const std::string DefaultDir = DefaultDirectory();
 
 const std::string UninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lexovant";
-
-// One run of Setup.exe from the medium's folder, walked as a user walks it.
-class TSetupRun {
-public:
-    explicit TSetupRun(const TInstallMedium& Medium) : Setup(Medium.SetupExe(), {}, Medium.Dir())
-    {
-        Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
-    }
-
-    HWND Item(int Id) const { return Control(Main, Id); }
-    bool Shows(int Panel, int Milliseconds = 10000) const
-    {
-        return WaitUntil([&] { return IsShown(Item(Panel)); }, Milliseconds);
-    }
-    DWORD Process() const { return Setup.ProcessId(); }
-    TProgram& Program() { return Setup; }
-
-    // English from the list, the licence accepted, the directory typed
-    // (the default when empty), the default program folder: ends on the
-    // confirmation page.
-    void ToConfirmation(const std::string& InstallDir = {})
-    {
-        ASSERT_NE(Main, nullptr);
-        HWND Box = Item(Id::LanguageBox);
-        ASSERT_EQ(ListEntries(Box), (std::vector<std::string>{"English", "Nederlands"}));
-        RECT Entry{};
-        SendMessageA(Box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&Entry));
-        MouseDown(Box, 20, (Entry.top + Entry.bottom) / 2);
-        MouseUp(Box, 20, (Entry.top + Entry.bottom) / 2);
-        ASSERT_TRUE(Shows(Id::WelcomePanel));
-        ASSERT_TRUE(Click(Item(Id::NextButton)));
-        ASSERT_TRUE(Shows(Id::LicencePanel));
-        ASSERT_TRUE(Click(Item(Id::AgreeRadio)));
-        ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Item(Id::NextButton)); }, 5000));
-        ASSERT_TRUE(Click(Item(Id::NextButton)));
-        ASSERT_TRUE(Shows(Id::InstallDirPanel));
-        if (!InstallDir.empty())
-            SetWindowTextA(Item(Id::InstallDirEdit), InstallDir.c_str());
-        ASSERT_TRUE(Click(Item(Id::NextButton)));
-        ASSERT_TRUE(Shows(Id::ProgFolderPanel));
-        EXPECT_EQ(Text(Item(Id::ProgFolderEdit)), "Lexovant");
-        ASSERT_TRUE(Click(Item(Id::NextButton)));
-        ASSERT_TRUE(Shows(Id::ConfirmPanel));
-    }
-    void Install() { ASSERT_TRUE(Click(Item(Id::NextButton))); }
-
-    // The finished page as the run leaves it, then Finish ends the
-    // program without a question.
-    void ExpectFinishedThenFinish()
-    {
-        ASSERT_TRUE(Shows(Id::FinishPanel, 60000)) << "the finished page";
-        EXPECT_FALSE(IsShown(Item(Id::ConfirmPanel)));
-        for (int Hidden : {Id::BackButton, Id::NextButton, Id::CancelButton})
-            EXPECT_FALSE(IsShown(Item(Hidden))) << Hidden;
-        EXPECT_TRUE(IsShown(Item(Id::FinishButton)));
-        EXPECT_TRUE(WaitUntil([&] { return Focus(Main) == Item(Id::FinishButton); }, 3000));
-        EXPECT_NE(Text(Item(Id::FinishedLabel)).find("Setup has installed Lexovant"), std::string::npos);
-        ASSERT_TRUE(Click(Item(Id::FinishButton)));
-        EXPECT_TRUE(Setup.WaitForExit(10000)) << "Finish ends Setup without a question";
-        EXPECT_EQ(Setup.ExitCode(), 0u);
-    }
-
-    // The overwrite prompt for File, answered with one of its buttons. The
-    // same window serves every prompt, so each waits for its own text.
-    void AnswerOverwrite(const std::string& File, int Button)
-    {
-        const std::string Question = "The file \"" + File + "\" already exists.\r\nDo you want to replace it?";
-        HWND Prompt = WaitForWindow(Setup.ProcessId(), OverwriteCaption, 30000);
-        ASSERT_NE(Prompt, nullptr) << "the overwrite prompt for " << File;
-        HWND Label = Control(Prompt, OverwriteFormId::OverwriteLabel);
-        ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(Prompt) && Text(Label) == Question; }, 30000))
-            << "the prompt for " << File << " shows: " << Text(Label);
-        ASSERT_TRUE(Click(Control(Prompt, Button)));
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(Prompt) || Text(Label) != Question; }, 10000));
-    }
-
-private:
-    TProgram Setup;
-    HWND Main = nullptr;
-};
 
 // What a whole installation leaves: every file of the medium byte for
 // byte, the log line by line, the shortcuts and the registry values.

@@ -8,6 +8,7 @@
 #include "FileChecks.h"
 #include "HostLink.h"
 #include "InstallMedium.h"
+#include "SetupRun.h"
 #include "TempDir.h"
 
 #include <windows.h>
@@ -38,66 +39,6 @@ std::vector<std::string> Listing(const std::string& Dir)
     FindClose(Search);
     return Names;
 }
-
-// One run of Setup.exe, walked page by page.
-class TSetupRun {
-public:
-    TSetupRun(const std::string& SetupExe, const std::string& Dir) : Setup(SetupExe, {}, Dir)
-    {
-        Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
-    }
-
-    HWND Item(int Id) const { return Control(Main, Id); }
-    bool Shows(int Panel, int Milliseconds = 10000) const
-    {
-        return WaitUntil([&] { return IsShown(Item(Panel)); }, Milliseconds);
-    }
-    DWORD Process() const { return Setup.ProcessId(); }
-    TProgram& Program() { return Setup; }
-    // Whether the wizard's thread takes messages.
-    bool Answers() const
-    {
-        DWORD_PTR Result;
-        return SendMessageTimeoutA(Main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &Result) != 0;
-    }
-
-    // English (from the list, when there is one), the licence accepted:
-    // ends on the directory page.
-    void ToDirectoryPage()
-    {
-        ASSERT_NE(Main, nullptr);
-        HWND Box = Item(Id::LanguageBox);
-        if (IsShown(Item(Id::LanguagePanel))) {
-            RECT Entry{};
-            SendMessageA(Box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&Entry));
-            MouseDown(Box, 20, (Entry.top + Entry.bottom) / 2);
-            MouseUp(Box, 20, (Entry.top + Entry.bottom) / 2);
-        }
-        ASSERT_TRUE(Shows(Id::WelcomePanel));
-        ASSERT_TRUE(Click(Item(Id::NextButton)));
-        ASSERT_TRUE(Shows(Id::LicencePanel));
-        ASSERT_TRUE(Click(Item(Id::AgreeRadio)));
-        ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Item(Id::NextButton)); }, 5000));
-        ASSERT_TRUE(Click(Item(Id::NextButton)));
-        ASSERT_TRUE(Shows(Id::InstallDirPanel));
-    }
-    // The directory typed, the default program folder: ends on the
-    // confirmation page.
-    void ToConfirmation(const std::string& InstallDir)
-    {
-        ToDirectoryPage();
-        SetWindowTextA(Item(Id::InstallDirEdit), InstallDir.c_str());
-        ASSERT_TRUE(Click(Item(Id::NextButton)));
-        ASSERT_TRUE(Shows(Id::ProgFolderPanel));
-        ASSERT_TRUE(Click(Item(Id::NextButton)));
-        ASSERT_TRUE(Shows(Id::ConfirmPanel));
-    }
-    void Install() { ASSERT_TRUE(Click(Item(Id::NextButton))); }
-
-private:
-    TProgram Setup;
-    HWND Main = nullptr;
-};
 
 // A link in the installation directory, where a file or directory of the
 // product goes, leading outside it: to a folder, to a file of the user's,

@@ -46,6 +46,7 @@ TEST(MediumTrust, AFlippedByteInVolume2IsADamagedVolume)
         ASSERT_TRUE(Volume.good());
     }
     TSetupRun Run(Medium);
+    Run.ToConfirmation();
     Run.Install();
     auto Error = WaitForMessageBox(Run.Program().ProcessId(), 60000);
     ASSERT_TRUE(Error) << "an error box";
@@ -64,8 +65,9 @@ TEST(MediumTrust, AMediumWithoutItsChecksumListInstalls)
     TInstallMedium Medium;
     ASSERT_TRUE(DeleteFileA((Medium.Dir() + "\\Setup.xxh128").c_str()));
     TSetupRun Run(Medium);
+    Run.ToConfirmation();
     Run.Install();
-    Run.Finish();
+    Run.ExpectFinishedThenFinish();
     ExpectInstalled(Medium);
 }
 
@@ -76,8 +78,9 @@ TEST(MediumTrust, SetupStartedFromAnotherFolderFindsItsVolumes)
     TInstallMedium Medium;
     TempDir Elsewhere;
     TSetupRun Run(Medium, Elsewhere.Path());
+    Run.ToConfirmation();
     Run.Install();
-    Run.Finish();
+    Run.ExpectFinishedThenFinish();
     ExpectInstalled(Medium);
 }
 
@@ -88,13 +91,15 @@ TEST(MediumTrust, AMissingFirstVolumeRemovesNothing)
     TInstallMedium Medium;
     {
         TSetupRun First(Medium);
+        First.ToConfirmation();
         First.Install();
-        First.Finish();
+        First.ExpectFinishedThenFinish();
     }
     const std::string Log = ReadWholeFile(Dir + "\\Install.log");
     ASSERT_TRUE(DeleteFileA((Medium.Dir() + "\\Setup.d01").c_str()));
 
     TSetupRun Run(Medium);
+    Run.ToConfirmation();
     Run.Install();
     auto Error = WaitForMessageBox(Run.Program().ProcessId(), 60000);
     ASSERT_TRUE(Error) << "an error box";
@@ -112,8 +117,9 @@ TEST(MediumTrust, NamesBeyondAsciiInstallUnderTheirOwnNames)
 {
     TInstallMedium Medium({{"W\xF6rterbuch.wdl", 300}});
     TSetupRun Run(Medium);
+    Run.ToConfirmation();
     Run.Install();
-    Run.Finish();
+    Run.ExpectFinishedThenFinish();
     ExpectInstalled(Medium);
     std::wstring Wide = L"\\W\u00F6rterbuch.wdl";
     std::wstring Folder(Dir.begin(), Dir.end());

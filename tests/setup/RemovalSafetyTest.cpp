@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "FileChecks.h"
 #include "InstallMedium.h"
+#include "SetupRun.h"
 #include "TempDir.h"
 #include "Unit_Uninstall.h"
 
@@ -66,73 +67,6 @@ void WriteOldLog(const std::string& Dir, const std::vector<std::pair<std::string
     WriteWholeFile(Dir + "\\Install.log", Text + "\r\n");
 }
 
-std::string DefaultDirectory()
-{
-    char Value[MAX_PATH] = {};
-    DWORD Size = sizeof Value - 1;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir",
-                     RRF_RT_REG_SZ, nullptr, Value, &Size) != ERROR_SUCCESS)
-        return "C:\\Program Files\\Lexovant";
-    return std::string(Value) + "\\Lexovant";
-}
-
-// One run of Setup.exe from the medium's folder, walked with the defaults
-// that start-up chose.
-class TSetupRun {
-public:
-    explicit TSetupRun(const TInstallMedium& Medium) : Setup(Medium.SetupExe(), {}, Medium.Dir())
-    {
-        Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
-    }
-    HWND Item(int Id) const { return Control(Main, Id); }
-    bool Shows(int Panel, int Milliseconds = 10000) const
-    {
-        return WaitUntil([&] { return IsShown(Item(Panel)); }, Milliseconds);
-    }
-    DWORD Process() const { return Setup.ProcessId(); }
-
-    // English, the licence accepted, the directory and program folder that
-    // start-up offers (the directory returned): ends on the confirmation.
-    std::string ToConfirmation()
-    {
-        std::string Offered;
-        [&] {
-            ASSERT_NE(Main, nullptr);
-            HWND Box = Item(Id::LanguageBox);
-            ASSERT_TRUE(WaitUntil([&] { return ListEntries(Box).size() == 2; }, 10000));
-            RECT Entry{};
-            SendMessageA(Box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&Entry));
-            MouseDown(Box, 20, (Entry.top + Entry.bottom) / 2);
-            MouseUp(Box, 20, (Entry.top + Entry.bottom) / 2);
-            ASSERT_TRUE(Shows(Id::WelcomePanel));
-            ASSERT_TRUE(Click(Item(Id::NextButton)));
-            ASSERT_TRUE(Shows(Id::LicencePanel));
-            ASSERT_TRUE(Click(Item(Id::AgreeRadio)));
-            ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Item(Id::NextButton)); }, 5000));
-            ASSERT_TRUE(Click(Item(Id::NextButton)));
-            ASSERT_TRUE(Shows(Id::InstallDirPanel));
-            Offered = Text(Item(Id::InstallDirEdit));
-            ASSERT_TRUE(Click(Item(Id::NextButton)));
-            ASSERT_TRUE(Shows(Id::ProgFolderPanel));
-            EXPECT_EQ(Text(Item(Id::ProgFolderEdit)), "Lexovant");
-            ASSERT_TRUE(Click(Item(Id::NextButton)));
-            ASSERT_TRUE(Shows(Id::ConfirmPanel));
-        }();
-        return Offered;
-    }
-    void Install() { ASSERT_TRUE(Click(Item(Id::NextButton))); }
-    void FinishedThenFinish()
-    {
-        ASSERT_TRUE(Shows(Id::FinishPanel, 60000)) << "the finished page";
-        ASSERT_TRUE(Click(Item(Id::FinishButton)));
-        EXPECT_TRUE(Setup.WaitForExit(10000));
-    }
-
-private:
-    TProgram Setup;
-    HWND Main = nullptr;
-};
-
 class RemovalSafety : public testing::Test {
 protected:
     void SetUp() override { CoInitialize(nullptr); }
@@ -170,7 +104,7 @@ TEST_F(RemovalSafety, ABadStampLineKeepsItsFileAndNextInstalls)
     TSetupRun Run(Medium);
     EXPECT_EQ(Run.ToConfirmation(), Dir) << "the previous installation is found";
     Run.Install();
-    Run.FinishedThenFinish();
+    Run.ExpectFinishedThenFinish();
 
     for (const char* Name : {"Mine.txt", "Huge.txt", "Named.txt"})
         EXPECT_EQ(ReadWholeFile(Dir + "\\" + Name), Name) << "an unverifiable file is kept";
@@ -194,7 +128,7 @@ TEST_F(RemovalSafety, AnUninstallEntryInTheWindowsFolderIsNoPreviousInstallation
     const std::string Default = DefaultDirectory();
     EXPECT_EQ(Run.ToConfirmation(), Default) << "a first installation's directory is offered";
     Run.Install();
-    Run.FinishedThenFinish();
+    Run.ExpectFinishedThenFinish();
 
     EXPECT_EQ(ReadWholeFile(Victim), "the system's");
     EXPECT_TRUE(Exists(std::string(Windows) + "\\win.ini"));
@@ -230,7 +164,7 @@ TEST_F(RemovalSafety, AnOldLogThatCannotBeReadIsReportedOnceThenNextInstalls)
     EXPECT_TRUE(WaitUntil([&] { return IsEnabled(Run.Item(Id::NextButton)); }, 5000));
 
     Run.Install();
-    Run.FinishedThenFinish();
+    Run.ExpectFinishedThenFinish();
     EXPECT_EQ(ReadWholeFile(Dir + "\\Old.txt"), "old") << "the removal was not tried again";
     ExpectInstalledIn(Dir);
 }

@@ -4,25 +4,35 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 using namespace Driver;
 namespace Id = MainFormId;
 
-std::string DefaultDirectory()
+std::optional<std::string> RegistryString(HKEY Root, const std::string& Key, const std::string& Name)
 {
     char Value[1024] = {};
     DWORD Size = sizeof Value - 1;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir",
-                     RRF_RT_REG_SZ, nullptr, Value, &Size) != ERROR_SUCCESS)
-        return "C:\\Program Files\\Lexovant";
-    return std::string(Value) + "\\Lexovant";
+    if (RegGetValueA(Root, Key.c_str(), Name.empty() ? nullptr : Name.c_str(), RRF_RT_REG_SZ, nullptr, Value,
+                     &Size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::string(Value);
+}
+
+std::string DefaultDirectory()
+{
+    auto ProgramFiles =
+        RegistryString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir");
+    return ProgramFiles.value_or("C:\\Program Files") + "\\Lexovant";
+}
+
+TSetupRun::TSetupRun(const std::string& SetupExe, const std::string& WorkDir) : Setup(SetupExe, {}, WorkDir)
+{
+    Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
 }
 
 TSetupRun::TSetupRun(const TInstallMedium& Medium, const std::string& WorkDir)
-    : Setup(Medium.SetupExe(), {}, WorkDir.empty() ? Medium.Dir() : WorkDir)
+    : TSetupRun(Medium.SetupExe(), WorkDir.empty() ? Medium.Dir() : WorkDir)
 {
-    Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
+    Packs = {"English", "Nederlands"};
 }
 
 bool TSetupRun::Shows(int Panel, int Milliseconds) const
@@ -30,30 +40,81 @@ bool TSetupRun::Shows(int Panel, int Milliseconds) const
     return WaitUntil([&] { return IsShown(Item(Panel)); }, Milliseconds);
 }
 
-void TSetupRun::Install()
+bool TSetupRun::Answers() const
+{
+    DWORD_PTR Result;
+    return SendMessageTimeoutA(Main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &Result) != 0;
+}
+
+void TSetupRun::ToDirectoryPage()
 {
     ASSERT_NE(Main, nullptr);
     HWND Box = Item(Id::LanguageBox);
-    RECT Entry{};
-    SendMessageA(Box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&Entry));
-    MouseDown(Box, 20, (Entry.top + Entry.bottom) / 2);
-    MouseUp(Box, 20, (Entry.top + Entry.bottom) / 2);
-    ASSERT_TRUE(Shows(Id::WelcomePanel, 10000));
+    // Two packs or more wait on the language page; one is applied at once.
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Item(Id::WelcomePanel)) || !ListEntries(Box).empty(); }, 10000));
+    if (!IsShown(Item(Id::WelcomePanel))) {
+        if (!Packs.empty()) {
+            ASSERT_TRUE(WaitUntil([&] { return ListEntries(Box).size() >= Packs.size(); }, 10000));
+            ASSERT_EQ(ListEntries(Box), Packs);
+        }
+        RECT Entry{};
+        SendMessageA(Box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&Entry));
+        MouseDown(Box, 20, (Entry.top + Entry.bottom) / 2);
+        MouseUp(Box, 20, (Entry.top + Entry.bottom) / 2);
+    }
+    ASSERT_TRUE(Shows(Id::WelcomePanel));
     ASSERT_TRUE(Click(Item(Id::NextButton)));
-    ASSERT_TRUE(Shows(Id::LicencePanel, 10000));
+    ASSERT_TRUE(Shows(Id::LicencePanel));
     ASSERT_TRUE(Click(Item(Id::AgreeRadio)));
     ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Item(Id::NextButton)); }, 5000));
-    for (int Panel : {Id::InstallDirPanel, Id::ProgFolderPanel, Id::ConfirmPanel}) {
+    ASSERT_TRUE(Click(Item(Id::NextButton)));
+    ASSERT_TRUE(Shows(Id::InstallDirPanel));
+}
+
+std::string TSetupRun::ToConfirmation(const std::string& InstallDir)
+{
+    std::string Offered;
+    [&] {
+        ToDirectoryPage();
+        Offered = Text(Item(Id::InstallDirEdit));
+        if (!InstallDir.empty())
+            SetWindowTextA(Item(Id::InstallDirEdit), InstallDir.c_str());
         ASSERT_TRUE(Click(Item(Id::NextButton)));
-        ASSERT_TRUE(Shows(Panel, 10000)) << Panel;
-    }
+        ASSERT_TRUE(Shows(Id::ProgFolderPanel));
+        EXPECT_EQ(Text(Item(Id::ProgFolderEdit)), "Lexovant");
+        ASSERT_TRUE(Click(Item(Id::NextButton)));
+        ASSERT_TRUE(Shows(Id::ConfirmPanel));
+    }();
+    return Offered;
+}
+
+void TSetupRun::Install()
+{
     ASSERT_TRUE(Click(Item(Id::NextButton)));
 }
 
-void TSetupRun::Finish()
+void TSetupRun::ExpectFinishedThenFinish()
 {
-    ASSERT_TRUE(Shows(Id::FinishPanel, 120000)) << "the finished page";
+    ASSERT_TRUE(Shows(Id::FinishPanel, 60000)) << "the finished page";
+    EXPECT_FALSE(IsShown(Item(Id::ConfirmPanel)));
+    for (int Hidden : {Id::BackButton, Id::NextButton, Id::CancelButton})
+        EXPECT_FALSE(IsShown(Item(Hidden))) << Hidden;
+    EXPECT_TRUE(IsShown(Item(Id::FinishButton)));
+    EXPECT_TRUE(WaitUntil([&] { return Focus(Main) == Item(Id::FinishButton); }, 3000));
+    EXPECT_NE(Text(Item(Id::FinishedLabel)).find("Setup has installed Lexovant"), std::string::npos);
     ASSERT_TRUE(Click(Item(Id::FinishButton)));
-    ASSERT_TRUE(Setup.WaitForExit(30000));
+    EXPECT_TRUE(Setup.WaitForExit(10000)) << "Finish ends Setup without a question";
     EXPECT_EQ(Setup.ExitCode(), 0u);
+}
+
+void TSetupRun::AnswerOverwrite(const std::string& File, int Button)
+{
+    const std::string Question = "The file \"" + File + "\" already exists.\r\nDo you want to replace it?";
+    HWND Prompt = WaitForWindow(Setup.ProcessId(), "Replace file", 30000);
+    ASSERT_NE(Prompt, nullptr) << "the overwrite prompt for " << File;
+    HWND Label = Control(Prompt, OverwriteFormId::OverwriteLabel);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(Prompt) && Text(Label) == Question; }, 30000))
+        << "the prompt for " << File << " shows: " << Text(Label);
+    ASSERT_TRUE(Click(Control(Prompt, Button)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(Prompt) || Text(Label) != Question; }, 10000));
 }
