@@ -49,7 +49,7 @@ for kind in "${cases[@]}"; do
   # The dialog, run in the medium's folder as Setup.exe is, each time in a
   # fresh prefix copy (gui-run.sh): with the medium's checksum list, which
   # Setup checks every volume against as it reads it, and without it, in
-  # turns, twice each; the faster of each pair counts.
+  # turns, four times each; the fastest of each counts.
   dialog() {  # dialog REPORT: runs the dialog once, prints its time
     (cd "$medium" && "$root/$guirun" "$root/$host" "$(winpath "$root/$pack")" 'C:\Bench\Lexovant' \
        "$(winpath "$1")" >/dev/null 2>&1) || true
@@ -58,11 +58,13 @@ for kind in "${cases[@]}"; do
   }
   report=$work/report-$kind.txt
   extract= unchecked=
-  for turn in 1 2; do
+  for turn in 1 2 3 4; do
+    # Each goes first in every other turn, so neither gains from the order.
+    if [ $((turn % 2)) = 1 ]; then e=$(dialog "$report"); fi
     mv "$medium/Setup.xxh128" "$work/list"
     u=$(dialog "$work/report-unchecked.txt")
     mv "$work/list" "$medium/Setup.xxh128"
-    e=$(dialog "$report")
+    if [ $((turn % 2)) = 0 ]; then e=$(dialog "$report"); fi
     [ -n "$extract" ] && [ "$extract" -le "$e" ] || extract=$e
     [ -n "$unchecked" ] && [ "$unchecked" -le "$u" ] || unchecked=$u
   done
