@@ -20,6 +20,9 @@ public:
     virtual const std::string& Name() const = 0;
 };
 
+// Every byte that File has left, read to its end.
+std::string ReadRest(FileReader& File);
+
 // A file being written. Each Write is handed to the system at once; the
 // destructor closes without reporting, so callers that must know call Close.
 class FileWriter {

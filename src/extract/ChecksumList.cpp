@@ -70,17 +70,8 @@ std::optional<std::map<std::string, std::string>> ReadChecksumList(FileSystem& F
     std::unique_ptr<FileReader> File = Files.OpenRead(Path);
     if (File->Size() > static_cast<std::int64_t>(MaxListSize))
         throw FileError("Damaged checksum list", Path, "it is larger than " + std::to_string(MaxListSize) + " bytes");
-    std::string Text(static_cast<std::size_t>(File->Size()), '\0');
-    std::size_t Got = 0;
-    while (Got < Text.size()) {
-        std::size_t Read = File->Read(Text.data() + Got, Text.size() - Got);
-        if (Read == 0)
-            break;
-        Got += Read;
-    }
-    Text.resize(Got);
     try {
-        return ParseChecksumList(Text);
+        return ParseChecksumList(ReadRest(*File));
     } catch (const ChecksumListError& Error) {
         throw FileError("Damaged checksum list", Path, Error.what());
     }

@@ -60,11 +60,7 @@ struct Extraction {
         return Text.substr(Text.find("{program files}\r\n") + 17);
     }
 
-    MemoryFiles Files = [] {
-        MemoryFiles Made;
-        Made.Directories.insert("C:\\T");
-        return Made;
-    }();
+    MemoryFiles Files{{"C:\\T"}};
     ScriptedQuestions Questions;
     TLogFile Log{Files, "C:\\T", "Lexovant", "Header"};
     MemorySteps Steps;

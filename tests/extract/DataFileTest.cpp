@@ -39,11 +39,7 @@ struct Rig {
     // What the log holds after its head.
     std::string Logged() { return Files.Files["C:\\T\\Install.log"].substr(Head.size()); }
 
-    MemoryFiles Files = [] {
-        MemoryFiles Made;
-        Made.Directories.insert("C:\\T");
-        return Made;
-    }();
+    MemoryFiles Files{{"C:\\T"}};
     ScriptedQuestions Questions;
     TLogFile Log{Files, "C:\\T", "Lexovant", "Header"};
     TDataFileOutput Output{Files, Questions, "Replace %f%? (%f%)"};

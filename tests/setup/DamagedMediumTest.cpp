@@ -39,13 +39,8 @@ TEST(DamagedMedium, ATotalSizeTooSmallIsADamagedVolumeAndNoFinishedPage)
     TSetupRun Run(Medium);
     Run.ToConfirmation();
     Run.Install();
-    auto Error = WaitForMessageBox(Run.Program().ProcessId(), 60000);
-    ASSERT_TRUE(Error) << "an error box";
-    EXPECT_EQ(Error->Caption, "Setup");
-    EXPECT_EQ(Error->Text.rfind("Damaged volume " + Medium.Dir() + "\\Setup.d01: the total size ends ", 0), 0u)
-        << Error->Text;
-    EXPECT_FALSE(IsShown(Run.Item(Id::FinishPanel)));
-    ASSERT_TRUE(Answer(*Error, "OK"));
+    const std::string Error = Run.AnswerErrorBox();
+    EXPECT_EQ(Error.rfind("Damaged volume " + Medium.Dir() + "\\Setup.d01: the total size ends ", 0), 0u) << Error;
     // The dialog ended without OK: Setup ends at once, as after Exit.
     ASSERT_TRUE(Run.Program().WaitForExit(30000)) << "Setup ends without the finished page";
 

@@ -48,13 +48,8 @@ TEST(MediumTrust, AFlippedByteInVolume2IsADamagedVolume)
     TSetupRun Run(Medium);
     Run.ToConfirmation();
     Run.Install();
-    auto Error = WaitForMessageBox(Run.Program().ProcessId(), 60000);
-    ASSERT_TRUE(Error) << "an error box";
-    EXPECT_EQ(Error->Caption, "Setup");
-    EXPECT_EQ(Error->Text, "Damaged volume " + Medium.Dir() +
-                               "\\Setup.d02: its checksum differs from the one in the medium's checksum list.");
-    EXPECT_FALSE(IsShown(Run.Item(Id::FinishPanel)));
-    ASSERT_TRUE(Answer(*Error, "OK"));
+    EXPECT_EQ(Run.AnswerErrorBox(), "Damaged volume " + Medium.Dir() +
+                                        "\\Setup.d02: its checksum differs from the one in the medium's checksum list.");
     ASSERT_TRUE(Run.Program().WaitForExit(30000)) << "Setup ends without the finished page";
     EXPECT_FALSE(Exists(ProgramsFolder() + "\\Lexovant"));
 }

@@ -4,6 +4,7 @@
 #include "Driver.h"
 #include "FolderImageColours.h"
 #include "SetupFolder.h"
+#include "SetupRun.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,7 @@ TEST(SetupAt144Dpi, FolderImagesWithoutFringe)
     TProgram Program(Folder.SetupExe());
     HWND Main = WaitForWindow(Program.ProcessId(), "Lexovant Setup");
     ASSERT_NE(Main, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::WelcomePanel)); }, 10000));
-    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
-    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::LicencePanel)); }, 5000));
-    EXPECT_TRUE(Click(Control(Main, Id::AgreeRadio)));
-    ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Control(Main, Id::NextButton)); }, 5000));
-    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
-    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::InstallDirPanel)); }, 5000));
+    WelcomeToDirectoryPage(Main);
     SetWindowTextA(Control(Main, Id::InstallDirEdit), Folder.Path().c_str());
     EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
     ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::ProgFolderPanel)); }, 5000));

@@ -24,6 +24,17 @@ std::string DefaultDirectory()
     return ProgramFiles.value_or("C:\\Program Files") + "\\Lexovant";
 }
 
+void WelcomeToDirectoryPage(HWND Main)
+{
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::WelcomePanel)); }, 10000));
+    ASSERT_TRUE(Click(Control(Main, Id::NextButton)));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::LicencePanel)); }, 10000));
+    ASSERT_TRUE(Click(Control(Main, Id::AgreeRadio)));
+    ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Control(Main, Id::NextButton)); }, 5000));
+    ASSERT_TRUE(Click(Control(Main, Id::NextButton)));
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::InstallDirPanel)); }, 10000));
+}
+
 TSetupRun::TSetupRun(const std::string& SetupExe, const std::string& WorkDir) : Setup(SetupExe, {}, WorkDir)
 {
     Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
@@ -62,13 +73,7 @@ void TSetupRun::ToDirectoryPage()
         MouseDown(Box, 20, (Entry.top + Entry.bottom) / 2);
         MouseUp(Box, 20, (Entry.top + Entry.bottom) / 2);
     }
-    ASSERT_TRUE(Shows(Id::WelcomePanel));
-    ASSERT_TRUE(Click(Item(Id::NextButton)));
-    ASSERT_TRUE(Shows(Id::LicencePanel));
-    ASSERT_TRUE(Click(Item(Id::AgreeRadio)));
-    ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Item(Id::NextButton)); }, 5000));
-    ASSERT_TRUE(Click(Item(Id::NextButton)));
-    ASSERT_TRUE(Shows(Id::InstallDirPanel));
+    WelcomeToDirectoryPage(Main);
 }
 
 std::string TSetupRun::ToConfirmation(const std::string& InstallDir)
@@ -105,6 +110,20 @@ void TSetupRun::ExpectFinishedThenFinish()
     ASSERT_TRUE(Click(Item(Id::FinishButton)));
     EXPECT_TRUE(Setup.WaitForExit(10000)) << "Finish ends Setup without a question";
     EXPECT_EQ(Setup.ExitCode(), 0u);
+}
+
+std::string TSetupRun::AnswerErrorBox()
+{
+    std::string Shown;
+    [&] {
+        auto Error = WaitForMessageBox(Setup.ProcessId(), 60000);
+        ASSERT_TRUE(Error) << "an error box";
+        EXPECT_EQ(Error->Caption, "Setup");
+        EXPECT_FALSE(IsShown(Item(Id::FinishPanel)));
+        Shown = Error->Text;
+        ASSERT_TRUE(Answer(*Error, "OK"));
+    }();
+    return Shown;
 }
 
 void TSetupRun::AnswerOverwrite(const std::string& File, int Button)

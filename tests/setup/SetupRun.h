@@ -20,6 +20,10 @@ std::optional<std::string> RegistryString(HKEY Root, const std::string& Key, con
 // "Lexovant".
 std::string DefaultDirectory();
 
+// From the welcome page of the wizard Main to its directory page: Next, the
+// licence agreed, Next.
+void WelcomeToDirectoryPage(HWND Main);
+
 class TSetupRun {
 public:
     // Started in WorkDir.
@@ -47,6 +51,9 @@ public:
     // The finished page as the run leaves it (in English), then Finish ends
     // the program without a question and with 0.
     void ExpectFinishedThenFinish();
+    // The error box that the run shows instead of the finished page,
+    // answered with OK: its text.
+    std::string AnswerErrorBox();
     // The overwrite prompt for File, answered with one of its buttons. The
     // same window serves every prompt, so each waits for its own text.
     void AnswerOverwrite(const std::string& File, int Button);

@@ -7,6 +7,7 @@
 #include "FolderImageColours.h"
 #include "PackTexts.h"
 #include "SetupFolder.h"
+#include "SetupRun.h"
 
 #include <shlobj.h>
 
@@ -344,12 +345,7 @@ TEST(WizardTexts, EveryControlShowsItsSlotsText)
 
     // The program-folder page refuses a folder that cannot be made, with
     // the pack's message, and stays.
-    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
-    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::LicencePanel)); }, 5000));
-    EXPECT_TRUE(Click(Control(Main, Id::AgreeRadio)));
-    ASSERT_TRUE(WaitUntil([&] { return IsEnabled(Control(Main, Id::NextButton)); }, 5000));
-    EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
-    ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::InstallDirPanel)); }, 5000));
+    WelcomeToDirectoryPage(Main);
     SetWindowTextA(Control(Main, Id::InstallDirEdit), Folder.Path().c_str());
     EXPECT_TRUE(Click(Control(Main, Id::NextButton)));
     ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::ProgFolderPanel)); }, 5000));

@@ -11,6 +11,10 @@
 
 class MemoryFiles : public FileSystem {
 public:
+    MemoryFiles() = default;
+    // With these directories there already.
+    explicit MemoryFiles(std::set<std::string> Made) : Directories(std::move(Made)) {}
+
     std::map<std::string, std::string> Files;
     std::set<std::string> Directories;
     std::map<std::string, std::vector<std::string>> Writes;  // every Write call, per file

@@ -32,16 +32,7 @@ std::string ReadWholeFile(const std::string& Path)
     } catch (...) {
         return "<missing>";
     }
-    std::string Bytes(static_cast<std::size_t>(File->Size()), '\0');
-    std::size_t Got = 0;
-    while (Got < Bytes.size()) {
-        std::size_t N = File->Read(Bytes.data() + Got, Bytes.size() - Got);
-        if (N == 0)
-            break;
-        Got += N;
-    }
-    Bytes.resize(Got);
-    return Bytes;
+    return ReadRest(*File);
 }
 
 void WriteWholeFile(const std::string& Path, const std::string& Bytes)
