@@ -14,7 +14,8 @@
 #              with --unchecked: what checking the volumes costs)
 # and prints per contender the median, minimum and maximum, the medians of
 # the paired ratios (the two runs of one turn), and the dialog's longest
-# synchronised step, step count and peak working set.
+# synchronised step, step count and peak working set. The times of every
+# run are kept in build/bench-times/times-KIND.txt.
 #   bash bench/run.sh [--turns N] [--load N] [--unchecked] [large|small ...]
 # --turns: runs of each contender (5 by default, at least 5 for figures to
 # quote); --load N: N busy loops run beside the benchmark, for the figures
@@ -87,7 +88,10 @@ for _ in $(seq 1 "$load"); do
 done
 LEXOVANT_GUI_TIMEOUT=36000 "$win/gui-run.sh" --host bash "$root/bench/turns.sh" "$work" "$turns" "${cases[@]}"
 
+# The times of every run stay for a closer look.
+mkdir -p build/bench-times
 for kind in "${cases[@]}"; do
+  cp "$work/times-$kind.txt" build/bench-times/
   cat "$work/head-$kind.txt"
   echo "  $turns turns, each contender once per turn in rotated order; sync before every run; load $load"
   awk -f bench/report.awk "$work/times-$kind.txt"

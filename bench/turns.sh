@@ -91,9 +91,8 @@ for kind in "$@"; do
       if [ "$turn" = 1 ]; then
         # Every payload file there, byte for byte (what else a contender
         # writes, the log or the packs, is its own business).
-        (cd "$payload" && find . -type f) | while read -r f; do
-          cmp -s "$payload/$f" "$target/$f" || { echo "turns.sh: $kind: $c wrote $f wrongly or not at all" >&2; exit 1; }
-        done
+        wrong=$(diff -rq "$payload" "$target" | grep -v "^Only in $target" || true)
+        [ -z "$wrong" ] || fail "$kind: $c did not write the payload as it is: $(echo "$wrong" | head -n 3)"
       fi
       echo "$turn $c $whole $inner $longest $steps $peak $steptotal $cpums" >>"$times"
       rm -rf "$target"
