@@ -1,5 +1,6 @@
 # The benchmark's figures from one times file of bench/turns.sh:
 #   TURN CONTENDER WHOLE_MS INNER_MS LONGEST_STEP_US STEPS PEAK_BYTES STEP_TOTAL_US CPU_MS
+#   FIRST_STEP_US BETWEEN_US
 # Per contender the median, minimum and maximum; per pair the median of the
 # ratios of the two runs of the same turn, of the wall time and of the
 # processor time.
@@ -23,9 +24,10 @@ function high(list, n,    s) { sorted(list, n, s); return s[n] }
     if (turn > turns) turns = turn
     if (c == "dialog") {
         longest[turn] = $5 / 1000; steps[turn] = $6; peak[turn] = $7 / 1048576
-        # What of the dialog's time its steps took: the rest is its showing,
-        # the handovers and the painting between steps.
-        stepshare[turn] = $8 / 1000 / $4
+        # Where the dialog's time went: until its first step (showing it),
+        # in the steps, between them (the handovers and the painting).
+        stepshare[turn] = $8 / 1000 / $4; firstshare[turn] = $10 / 1000 / $4; betweenshare[turn] = $11 / 1000 / $4
+        between[turn] = $11 / 1000
     }
 }
 
@@ -72,4 +74,8 @@ END {
         printf "  dialog: longest synchronised step %.1f ms median, %.1f-%.1f; %d steps, %.0f%% of its time;" \
                " peak working set %.1f MiB\n", median(longest, turns), low(longest, turns), high(longest, turns),
                median(steps, turns), 100 * median(stepshare, turns), median(peak, turns)
+    if (turns > 0 && (1 in longest))
+        printf "  dialog's time: %.0f%% until its first step, %.0f%% between steps (%.0f ms, %.2f ms a handover)\n",
+               100 * median(firstshare, turns), 100 * median(betweenshare, turns), median(between, turns),
+               median(between, turns) / (median(steps, turns) - 1)
 }

@@ -19,10 +19,12 @@
 #
 # Writes WORK/times-KIND.txt, a line per run:
 #   TURN CONTENDER WHOLE_MS INNER_MS LONGEST_STEP_US STEPS PEAK_BYTES STEP_TOTAL_US CPU_MS
+#   FIRST_STEP_US BETWEEN_US
 # WHOLE_MS is the whole process, start to end, timed from outside (CPU_MS
 # its processor time, user and system); INNER_MS
 # what the program timed itself (the dialog, the plain copy or writes), "-"
-# when it times nothing; the last four are the dialog's, "-" otherwise.
+# when it times nothing; the rest are the dialog's (ExtractHost's report),
+# "-" otherwise.
 set -euo pipefail
 work=$1 turns=$2
 shift 2
@@ -56,7 +58,7 @@ for kind in "$@"; do
       target=$drive/Bench/$c
       rm -rf "$target" "$drive/Bench/report.txt" "$cpu"
       mkdir -p "$drive/Bench"
-      inner=- longest=- steps=- peak=- steptotal=-
+      inner=- longest=- steps=- peak=- steptotal=- first=- between=-
       sync
       began=$(now_ms)
       case $c in
@@ -84,7 +86,8 @@ for kind in "$@"; do
           [ "$(field "$report" result 2>/dev/null)" = 1 ] || fail "$kind: the dialog's extraction did not end with OK (turn $turn)"
           inner=$(field "$report" ms) longest=$(field "$report" longeststep_us)
           steps=$(field "$report" steps) peak=$(field "$report" peakworkingset)
-          steptotal=$(field "$report" steptime_us) ;;
+          steptotal=$(field "$report" steptime_us) first=$(field "$report" firststep_us)
+          between=$(field "$report" between_us) ;;
         copy|write)
           inner=$(echo "$out" | awk '$1 == "files" { print $6 }') ;;
       esac
@@ -94,7 +97,7 @@ for kind in "$@"; do
         wrong=$(diff -rq "$payload" "$target" | grep -v "^Only in $target" || true)
         [ -z "$wrong" ] || fail "$kind: $c did not write the payload as it is: $(echo "$wrong" | head -n 3)"
       fi
-      echo "$turn $c $whole $inner $longest $steps $peak $steptotal $cpums" >>"$times"
+      echo "$turn $c $whole $inner $longest $steps $peak $steptotal $cpums $first $between" >>"$times"
       rm -rf "$target"
       if [ $c = setup ]; then
         # The next run is a first installation again: no uninstall entry,
