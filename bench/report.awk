@@ -37,11 +37,14 @@ function stats(table, c, unit,    list, t) {
     return sprintf("%8.0f %8.0f %8.0f%s", median(list, turns), low(list, turns), high(list, turns), unit)
 }
 
-# The median of A's time over B's in the same turn.
-function ratio(label, a, b, table,    list, t) {
+# The median of A's time over B's in the same turn, their range, and the
+# ratio of the two fastest runs: other programs only ever add time, so the
+# minimums stay steadiest on a busy machine.
+function ratio(label, a, b, table,    list, ta, tb, t) {
     if (!((a, 1) in table) || !((b, 1) in table) || table[a, 1] == "-") return
-    for (t = 1; t <= turns; ++t) list[t] = table[a, t] / table[b, t]
-    printf "    %-50s %5.2f  (%.2f-%.2f)\n", label, median(list, turns), low(list, turns), high(list, turns)
+    for (t = 1; t <= turns; ++t) { list[t] = table[a, t] / table[b, t]; ta[t] = table[a, t]; tb[t] = table[b, t] }
+    printf "    %-50s %5.2f  (%.2f-%.2f)   %5.2f\n", label, median(list, turns), low(list, turns), high(list, turns),
+           low(ta, turns) / low(tb, turns)
 }
 
 END {
@@ -57,7 +60,7 @@ END {
     for (i = 1; i <= count; ++i)
         printf "  %-26s %28s   %28s   %28s\n", name[order[i]], stats(whole, order[i], ""), stats(cpu, order[i], ""),
                stats(inner, order[i], "")
-    print "  medians of the paired ratios (min-max):"
+    printf "  %-52s %s\n", "ratios", "median of the paired (min-max)   of the minimums"
     ratio("Setup.exe / NSIS CRCCheck off (whole)", "setup", "nsisnocrc", whole)
     ratio("Setup.exe / NSIS (whole)", "setup", "nsis", whole)
     ratio("Setup.exe / NSIS CRCCheck off (processor time)", "setup", "nsisnocrc", cpu)

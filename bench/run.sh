@@ -86,7 +86,10 @@ for _ in $(seq 1 "$load"); do
   sh -c 'while :; do :; done' &
   loads+=($!)
 done
-LEXOVANT_GUI_TIMEOUT=36000 "$win/gui-run.sh" --host bash "$root/bench/turns.sh" "$work" "$turns" "${cases[@]}"
+# Run from copies: bash reads a script as it goes, and the benchmark takes
+# long enough for its files to be edited meanwhile.
+cp bench/turns.sh bench/report.awk "$work/"
+LEXOVANT_GUI_TIMEOUT=36000 "$win/gui-run.sh" --host bash "$work/turns.sh" "$work" "$turns" "${cases[@]}"
 
 # The times of every run stay for a closer look.
 mkdir -p build/bench-times
@@ -94,5 +97,5 @@ for kind in "${cases[@]}"; do
   cp "$work/times-$kind.txt" build/bench-times/
   cat "$work/head-$kind.txt"
   echo "  $turns turns, each contender once per turn in rotated order; sync before every run; load $load"
-  awk -f bench/report.awk "$work/times-$kind.txt"
+  awk -f "$work/report.awk" "$work/times-$kind.txt"
 done
