@@ -19,7 +19,14 @@ TRunLog::~TRunLog()
 
 void TRunLog::Step(const std::string& What)
 {
-    const std::string Line = LocalTimeText() + "  " + What + "\r\n";
+    // A step of several lines (an error text) stays one line of the log.
+    std::string Line = LocalTimeText() + "  ";
+    for (std::size_t At = 0; At < What.size(); ++At) {
+        if (What[At] == '\r' && At + 1 < What.size() && What[At + 1] == '\n')
+            continue;
+        Line += What[At] == '\n' || What[At] == '\r' ? std::string(" / ") : std::string(1, What[At]);
+    }
+    Line += "\r\n";
     try {
         File->Write(Line.data(), Line.size());
     } catch (...) {
