@@ -8,10 +8,12 @@
 #include "NativeFileSystem.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 class ExtractQuestions;
 class TLogFile;
+class TRunObserver;
 
 // What the installation run hands to the extraction.
 struct TExtractJob {
@@ -19,7 +21,11 @@ struct TExtractJob {
     std::string TargetDir;
     std::string MediumDir;  // where Setup.d01 is; "" for the current directory
     ExtractQuestions& Questions;
+    TRunObserver* Observer = nullptr;  // told of each volume opened
 };
+
+// Thrown by RunStep after a failed step, to end the sequence that ran it.
+struct TStepFailed {};
 
 // How the extraction ended, or that it has not yet.
 enum class TExtractEnd {
@@ -51,6 +57,14 @@ struct TStepStats {
     }
 };
 
+// What an extraction left behind.
+struct TExtractResult {
+    TExtractEnd End = TExtractEnd::Cancelled;  // Completed, Cancelled or Failed
+    std::string Error;                          // what failed, already shown
+    bool OverwriteAll = false;                  // Yes to all was chosen at a prompt
+    TStepStats Stats;
+};
+
 // What shows the extraction while it runs.
 class TExtractView {
 public:
@@ -80,6 +94,11 @@ public:
     bool Finished() const;
     // A step's error: shown by the view's owner, it ends the extraction.
     void Fail(const std::string& What);
+    // Carries Step out, timed. An error there is shown in the error box and
+    // fails the extraction; TStepFailed then ends the sequence.
+    void RunStep(const std::function<void()>& Step);
+    // What was left behind, once the extraction has ended.
+    TExtractResult Result() const;
 
     void CopyPiece(std::int32_t Budget, bool EndsStep) override;
     void EndOfData() override;
@@ -90,11 +109,13 @@ public:
 protected:
     bool Held() override;
     bool WaitForVolume(int Number, const std::string& Path) override;
+    void VolumeOpened(const std::string& Path) override;
 
 private:
     // Giving up at the overwrite prompt ends the extraction.
     void NoteCopyAborted();
 
     ExtractQuestions& Questions;
+    TRunObserver* Observer;
     TExtractView& View;
 };
