@@ -1,13 +1,14 @@
 #include "Thread.h"
 
 #include "ErrorBoundary.h"
-#include "SlimLock.h"
 #include "Win32Error.h"
 
 #include <windows.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -62,8 +63,8 @@ public:
     const HWND SyncWindow;
     const DWORD UiThreadId;
 
-    TSlimLock Lock;
-    TSlimCondition Changed;
+    std::mutex Lock;
+    std::condition_variable Changed;
     bool Suspended = false;
     bool Terminated = false;
     bool Ended = false;
@@ -78,21 +79,21 @@ public:
     // wakes the waiters, which test their own conditions again.
     bool Get(bool TThreadControl::*Flag)
     {
-        std::lock_guard<TSlimLock> Guard(Lock);
+        std::lock_guard<std::mutex> Guard(Lock);
         return this->*Flag;
     }
     void Set(bool TThreadControl::*Flag, bool Value)
     {
-        std::lock_guard<TSlimLock> Guard(Lock);
+        std::lock_guard<std::mutex> Guard(Lock);
         this->*Flag = Value;
-        Changed.NotifyAll();
+        Changed.notify_all();
     }
 
     // On the user-interface thread: runs the pending step unless the worker
     // gave up waiting for it.
     void RunPendingStep()
     {
-        std::unique_lock<TSlimLock> Guard(Lock);
+        std::unique_lock<std::mutex> Guard(Lock);
         if (State != StepState::Pending)
             return;
         State = StepState::Running;
@@ -107,7 +108,7 @@ public:
         Guard.lock();
         StepError = Error;
         State = StepState::Done;
-        Changed.NotifyAll();
+        Changed.notify_all();
     }
 
     // On the user-interface thread: the body's error to OnFailure, or to
@@ -116,7 +117,7 @@ public:
     {
         std::exception_ptr Error;
         {
-            std::lock_guard<TSlimLock> Guard(Lock);
+            std::lock_guard<std::mutex> Guard(Lock);
             Error = std::exchange(BodyError, nullptr);
         }
         if (!Error)
@@ -173,9 +174,9 @@ void TThread::Run(TThread* Self, std::shared_ptr<TThreadControl> Control)
     }
     if (Self->FreeOnTerminate)
         delete Self;
-    std::lock_guard<TSlimLock> Guard(Control->Lock);
+    std::lock_guard<std::mutex> Guard(Control->Lock);
     Control->Ended = true;
-    Control->Changed.NotifyAll();
+    Control->Changed.notify_all();
     // Posted before the lock goes: whoever sees Ended finds the report
     // already in the queue.
     if (Error) {
@@ -193,8 +194,8 @@ bool TThread::Terminated() const
 
 void TThread::Synchronize(const std::function<void()>& Step)
 {
-    std::unique_lock<TSlimLock> Guard(Control->Lock);
-    Control->Changed.Wait(Guard, [&] { return !Control->Suspended || Control->Terminated; });
+    std::unique_lock<std::mutex> Guard(Control->Lock);
+    Control->Changed.wait(Guard, [&] { return !Control->Suspended || Control->Terminated; });
     if (Control->Terminated)
         throw TThreadStopped{};
     Control->Step = &Step;
@@ -206,7 +207,7 @@ void TThread::Synchronize(const std::function<void()>& Step)
         Control->State = TThreadControl::StepState::None;
         throw TThreadStopped{};
     }
-    Control->Changed.Wait(Guard, [&] {
+    Control->Changed.wait(Guard, [&] {
         return Control->State == TThreadControl::StepState::Done ||
                (Control->State == TThreadControl::StepState::Pending && Control->Terminated);
     });
@@ -252,12 +253,12 @@ void TThreadHandle::WaitFor()
     bool OnUiThread = GetCurrentThreadId() == Control->UiThreadId;
     for (;;) {
         {
-            std::unique_lock<TSlimLock> Guard(Control->Lock);
+            std::unique_lock<std::mutex> Guard(Control->Lock);
             if (!OnUiThread) {
-                Control->Changed.Wait(Guard, [&] { return Control->Ended; });
+                Control->Changed.wait(Guard, [&] { return Control->Ended; });
                 return;
             }
-            if (Control->Changed.WaitFor(Guard, std::chrono::milliseconds(10), [&] { return Control->Ended; }))
+            if (Control->Changed.wait_for(Guard, std::chrono::milliseconds(10), [&] { return Control->Ended; }))
                 return;
         }
         MSG Message;
