@@ -81,33 +81,41 @@ TListing ListFiles(const std::string& Dir)
 // Deletes the entries of one section whose files are unchanged, then tries
 // to remove the entries' directories, deepest first, down to but never
 // including Base. Prefix is the part of every entry's path below Base that
-// the log names once (the program folder).
+// the log names once (the program folder). The files that stay, kept or
+// not deletable, go into Report.
 //
 // A log may list a great many files, most of them perhaps gone: each
 // directory is searched once, when its first entry comes, and a file costs
 // a look-up in that listing; the link checks come only for a file to be
 // deleted, and each directory's removal once at the end.
 void RemoveSection(const std::string& Base, const std::string& Prefix, const std::vector<TLogEntry>& Entries,
-                   bool Stamped)
+                   bool Stamped, TRemovalReport& Report)
 {
     std::unordered_map<std::string, TListing> Listings;  // by upper-case directory below Base
     // An entry whose way passes through a junction or symbolic link, or
     // that is one, is left alone: deleting through it would reach outside.
     NativeFileSystem Files;
     TLinkGuard Links(Files, Base);
-    auto Deletable = [&](const std::string& Relative, const TLogEntry& Entry) {
+    auto Fate = [&](const std::string& Relative, const TLogEntry& Entry) {
         const auto Cut = Relative.rfind('\\');
         const std::string Directory = Cut == std::string::npos ? std::string() : Relative.substr(0, Cut);
         auto [Listing, New] = Listings.try_emplace(Upper(Directory));
         if (New)
             Listing->second = ListFiles(Directory.empty() ? Base : CombinePath(Base, Directory));
         auto File = Listing->second.find(Upper(Relative.substr(Cut == std::string::npos ? 0 : Cut + 1)));
-        return File != Listing->second.end() && IsUnchanged(File->second, Stamped, Entry) &&
-               !Links.FirstLink(Relative, true);
+        if (File == Listing->second.end())
+            return TEntryFate::Gone;
+        return IsUnchanged(File->second, Stamped, Entry) && !Links.FirstLink(Relative, true) ? TEntryFate::Delete
+                                                                                              : TEntryFate::Keep;
     };
-    const TRemovalPlan Plan = PlanRemoval(Prefix, Entries, Deletable);
-    for (const std::string& Relative : Plan.Files)
-        DeleteFileA(CombinePath(Base, Relative).c_str());
+    const TRemovalPlan Plan = PlanRemoval(Prefix, Entries, Fate);
+    for (const std::string& Relative : Plan.Kept)
+        Report.Kept.push_back(CombinePath(Base, Relative));
+    for (const std::string& Relative : Plan.Files) {
+        const std::string Path = CombinePath(Base, Relative);
+        if (!DeleteFileA(Path.c_str()) && GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES)
+            Report.NotDeleted.push_back(Path);
+    }
     // Removal fails on a directory that is not empty, which is what keeps a
     // changed file's directories; a junction or symbolic link, or a
     // directory reached through one, is not touched.
@@ -139,8 +147,10 @@ void DeleteCommandKey(TRegistry& Reg, const std::string& Path)
         Reg.DeleteKey(Path);
 }
 
-void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, const std::string& PrevProgFolder)
+TRemovalReport RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir,
+                                          const std::string& PrevProgFolder)
 {
+    TRemovalReport Report;
     {
         TRegistry Reg(HKEY_CLASSES_ROOT);
         DeleteCommandKey(Reg, "\\Lexovant.Wordlist\\Shell\\Openen\\command");
@@ -151,9 +161,9 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
     // Start-up finds no previous installation in such directories; the
     // removal holds to that on its own.
     if (IsSharedSystemFolder(PrevInstallDir))
-        return;
+        return Report;
     if (!IsAbsolute(PrevInstallDir) || LinkTarget(PrevInstallDir))
-        return;
+        return Report;
     const std::string Programs = GetProgramsFolder(Owner);
     const std::string LogPath = CombinePath(PrevInstallDir, "Install.log");
     TLogSections Log;
@@ -167,9 +177,10 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
     }
 
     if (IsAbsolute(Programs) && StaysInside(PrevProgFolder))
-        RemoveSection(Programs, PrevProgFolder, Log.ProgramFolderFiles, Log.Stamped);
-    RemoveSection(PrevInstallDir, "", Log.ProgramFiles, Log.Stamped);
+        RemoveSection(Programs, PrevProgFolder, Log.ProgramFolderFiles, Log.Stamped, Report);
+    RemoveSection(PrevInstallDir, "", Log.ProgramFiles, Log.Stamped, Report);
 
     DeleteFileA(LogPath.c_str());
     RemoveDirectoryA(PrevInstallDir.c_str());
+    return Report;
 }
