@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "NativeFileSystem.h"
 #include "Placeholder.h"
+#include "Product.h"
 #include "ProgramFile.h"
 #include "SetupPars.h"
 #include "Unit_ExitForm.h"
@@ -17,12 +18,6 @@
 #include <windows.h>
 
 #include <memory>
-
-namespace {
-
-const char* const ProductVersion = "1.0";
-
-}  // namespace
 
 void TMainForm::FindLanguagePacks()
 {

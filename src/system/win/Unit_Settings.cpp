@@ -1,10 +1,18 @@
 #include "Unit_Settings.h"
 
+#include "FileError.h"
+#include "LineReader.h"
+#include "LogReaders.h"
+#include "NativeFileSystem.h"
+#include "Product.h"
 #include "Registry.h"
+#include "RemovalPlan.h"
 #include "ShellApi.h"
 #include "Unit_LanguagePack.h"
 #include "Unit_Paths.h"
+#include "Unit_Uninstall.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -18,6 +26,65 @@ void WriteDefault(TRegistry& Reg, const std::string& Path, const std::string& Va
     Reg.CloseKey();
 }
 
+const char* const ProductKey = "\\Software\\Lexovant";
+const char* const UninstallKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lexovant";
+
+std::string OpenCommand(const std::string& Program)
+{
+    // The program path quoted as well: unquoted, a path with blanks lets
+    // Windows start C:\Program.exe instead.
+    return "\"" + Program + "\" \"%1\"";
+}
+
+// The size of the installed files that Install.log names, in KiB rounded
+// up; nothing when the log cannot be read.
+std::optional<unsigned long> InstalledKiB(const std::string& InstallDir)
+{
+    NativeFileSystem Files;
+    TLogSections Log;
+    try {
+        FileSource Source(Files.OpenRead(CombinePath(InstallDir, "Install.log")));
+        Log = ReadLogSections(Source);
+    } catch (const FileError&) {
+        return std::nullopt;
+    } catch (const ReadError&) {
+        return std::nullopt;
+    }
+    unsigned long long Bytes = 0;
+    for (const TLogEntry& Entry : Log.ProgramFiles) {
+        WIN32_FILE_ATTRIBUTE_DATA Data;
+        if (StaysInside(Entry.Name) &&
+            GetFileAttributesExA(CombinePath(InstallDir, Entry.Name).c_str(), GetFileExInfoStandard, &Data) &&
+            !(Data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            Bytes += (static_cast<unsigned long long>(Data.nFileSizeHigh) << 32) | Data.nFileSizeLow;
+    }
+    return static_cast<unsigned long>((Bytes + 1023) / 1024);
+}
+
+bool SameText(const std::optional<std::string>& Value, const std::string& Expected)
+{
+    return Value && lstrcmpiA(Value->c_str(), Expected.c_str()) == 0;
+}
+
+// Deletes the default value of Path when it is Expected (whatever its
+// case), then the key when nothing is left in it.
+void DeleteDefaultIf(TRegistry& Reg, const std::string& Path, const std::string& Expected)
+{
+    if (!Reg.OpenKey(Path))
+        return;
+    if (SameText(Reg.ReadString(""), Expected))
+        Reg.DeleteValue("");
+    Reg.CloseKey();
+    DeleteKeyIfEmpty(Reg, Path);
+}
+
+bool KeyExists(TRegistry& Reg, const std::string& Path)
+{
+    const bool Open = Reg.OpenKey(Path);
+    Reg.CloseKey();
+    return Open;
+}
+
 }  // namespace
 
 void WriteSettings(const std::string& LanguageName, const std::string& InstallDir)
@@ -27,14 +94,24 @@ void WriteSettings(const std::string& LanguageName, const std::string& InstallDi
     const std::string Program = CombinePath(InstallDir, "Lexovant.exe");
     TRegistry Reg(HKEY_LOCAL_MACHINE);
 
-    Reg.OpenKey("\\Software\\Lexovant", true);
+    Reg.OpenKey(ProductKey, true);
     Reg.WriteString("Language", LanguageName);
     Reg.CloseKey();
 
-    Reg.OpenKey("\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lexovant", true);
+    const std::string Uninstaller = CombinePath(InstallDir, "Uninst.exe");
+    Reg.OpenKey(UninstallKey, true);
     Reg.WriteString("DisplayName", "Lexovant");
     // Unquoted: start-up takes the directory of this value as it stands.
-    Reg.WriteString("UninstallString", CombinePath(InstallDir, "Uninst.exe"));
+    Reg.WriteString("UninstallString", Uninstaller);
+    Reg.WriteString("DisplayIcon", Program + ",0");
+    Reg.WriteString("DisplayVersion", ProductVersion);
+    Reg.WriteString("Publisher", ProductPublisher);
+    Reg.WriteString("InstallLocation", InstallDir);
+    Reg.WriteString("QuietUninstallString", "\"" + Uninstaller + "\" /SILENT");
+    if (std::optional<unsigned long> Size = InstalledKiB(InstallDir))
+        Reg.WriteInteger("EstimatedSize", *Size);
+    Reg.WriteInteger("NoModify", 1);
+    Reg.WriteInteger("NoRepair", 1);
     Reg.CloseKey();
 
     Reg.SetRootKey(HKEY_CLASSES_ROOT);
@@ -44,10 +121,58 @@ void WriteSettings(const std::string& LanguageName, const std::string& InstallDi
     WriteDefault(Reg, "\\Lexovant.Wordlist\\Shell", "open");
     Reg.OpenKey("\\Lexovant.Wordlist\\Shell\\open", true);
     Reg.CloseKey();
-    // The program path quoted as well: unquoted, a path with blanks lets
-    // Windows start C:\Program.exe instead.
-    WriteDefault(Reg, "\\Lexovant.Wordlist\\Shell\\open\\command", "\"" + Program + "\" \"%1\"");
+    WriteDefault(Reg, "\\Lexovant.Wordlist\\Shell\\open\\command", OpenCommand(Program));
 
     // Explorer shows the new association without a restart.
     ShellApi::ChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+}
+
+std::vector<std::string> RemoveSettings(const std::string& InstallDir)
+{
+    std::vector<std::string> Left;
+    const std::string Program = CombinePath(InstallDir, "Lexovant.exe");
+    TRegistry Reg(HKEY_LOCAL_MACHINE);
+
+    std::optional<std::string> Entry;
+    if (Reg.OpenKey(UninstallKey))
+        Entry = Reg.ReadString("UninstallString");
+    Reg.CloseKey();
+    // Another installation wrote the entry since: its settings stay.
+    if (!Entry || SameText(Entry, CombinePath(InstallDir, "Uninst.exe"))) {
+        // The entry holds only what the installer wrote (and what the
+        // system may add to it): it goes as a whole.
+        if (KeyExists(Reg, UninstallKey) && !Reg.DeleteKey(UninstallKey))
+            Left.push_back(std::string("HKEY_LOCAL_MACHINE") + UninstallKey);
+        if (Reg.OpenKey(ProductKey)) {
+            Reg.DeleteValue("Language");
+            Reg.CloseKey();
+            DeleteKeyIfEmpty(Reg, ProductKey);
+        }
+    }
+
+    Reg.SetRootKey(HKEY_CLASSES_ROOT);
+    const std::string Command = "\\Lexovant.Wordlist\\Shell\\open\\command";
+    std::optional<std::string> Opens;
+    if (Reg.OpenKey(Command))
+        Opens = Reg.ReadString("");
+    Reg.CloseKey();
+    if (SameText(Opens, OpenCommand(Program))) {
+        DeleteDefaultIf(Reg, Command, OpenCommand(Program));
+        DeleteKeyIfEmpty(Reg, "\\Lexovant.Wordlist\\Shell\\open");
+        DeleteDefaultIf(Reg, "\\Lexovant.Wordlist\\Shell", "open");
+        DeleteDefaultIf(Reg, "\\Lexovant.Wordlist\\DefaultIcon", Program + ",1");
+        std::optional<std::string> TypeText;
+        if (Reg.OpenKey("\\Lexovant.Wordlist"))
+            TypeText = Reg.ReadString("");
+        Reg.CloseKey();
+        // Its text is in whichever language was chosen: any text goes.
+        if (TypeText)
+            DeleteDefaultIf(Reg, "\\Lexovant.Wordlist", *TypeText);
+        DeleteDefaultIf(Reg, "\\.wdl", "Lexovant.Wordlist");
+        if (KeyExists(Reg, Command))
+            Left.push_back("HKEY_CLASSES_ROOT" + Command);
+        // Explorer forgets the association without a restart.
+        ShellApi::ChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+    }
+    return Left;
 }
