@@ -226,6 +226,14 @@ TEST_F(Settings, RemovalTakesBackWhatWasWrittenForThisInstallationOnly)
         {"the association taken over since", "C:\\Lex",
          [] { SetString(HKEY_CLASSES_ROOT, "Lexovant.Wordlist\\Shell\\open\\command", "", "\"D:\\X.exe\" \"%1\""); },
          true, false},
+        {"the verb keys removed first, as the removal of the files does", "C:\\Lex",
+         [] { RegDeleteTreeA(HKEY_CLASSES_ROOT, "Lexovant.Wordlist\\Shell\\open"); }, true, true},
+        {"no verb keys, and the icon another program's", "C:\\Lex",
+         [] {
+             RegDeleteTreeA(HKEY_CLASSES_ROOT, "Lexovant.Wordlist\\Shell\\open");
+             SetString(HKEY_CLASSES_ROOT, "Lexovant.Wordlist\\DefaultIcon", "", "D:\\X.exe,1");
+         },
+         true, false},
         {"installed elsewhere since", "C:\\Lex",
          [] { SetString(HKEY_LOCAL_MACHINE, UninstallKey, "UninstallString", "D:\\Lex\\Uninst.exe"); }, false, true},
     };
@@ -238,7 +246,7 @@ TEST_F(Settings, RemovalTakesBackWhatWasWrittenForThisInstallationOnly)
         std::map<std::string, std::string> Left = Everything();
         for (const char* Key : {ProductKey, UninstallKey})
             EXPECT_EQ(Left.count(Key), C.EntryGoes ? 0u : 1u) << Key;
-        for (const char* Key : {".wdl", "Lexovant.Wordlist", "Lexovant.Wordlist\\Shell\\open\\command"})
+        for (const char* Key : {".wdl", "Lexovant.Wordlist"})
             EXPECT_EQ(Left.count(Key), C.AssociationGoes ? 0u : 1u) << Key;
     }
 }

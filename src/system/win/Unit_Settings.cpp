@@ -152,15 +152,20 @@ std::vector<std::string> RemoveSettings(const std::string& InstallDir)
 
     Reg.SetRootKey(HKEY_CLASSES_ROOT);
     const std::string Command = "\\Lexovant.Wordlist\\Shell\\open\\command";
-    std::optional<std::string> Opens;
+    const std::string Icon = "\\Lexovant.Wordlist\\DefaultIcon";
+    std::optional<std::string> Opens, Shows;
     if (Reg.OpenKey(Command))
         Opens = Reg.ReadString("");
+    if (Reg.OpenKey(Icon))
+        Shows = Reg.ReadString("");
     Reg.CloseKey();
-    if (SameText(Opens, OpenCommand(Program))) {
+    // The removal of the files takes the verb keys away first (as before
+    // every installation): then the icon tells whose association it is.
+    if (Opens ? SameText(Opens, OpenCommand(Program)) : SameText(Shows, Program + ",1")) {
         DeleteDefaultIf(Reg, Command, OpenCommand(Program));
         DeleteKeyIfEmpty(Reg, "\\Lexovant.Wordlist\\Shell\\open");
         DeleteDefaultIf(Reg, "\\Lexovant.Wordlist\\Shell", "open");
-        DeleteDefaultIf(Reg, "\\Lexovant.Wordlist\\DefaultIcon", Program + ",1");
+        DeleteDefaultIf(Reg, Icon, Program + ",1");
         std::optional<std::string> TypeText;
         if (Reg.OpenKey("\\Lexovant.Wordlist"))
             TypeText = Reg.ReadString("");

@@ -21,7 +21,8 @@ void WriteSettings(const std::string& LanguageName, const std::string& InstallDi
 // Takes back what WriteSettings wrote for the installation in InstallDir:
 // the product key's language and the uninstall entry while the entry names
 // this installation's uninstaller (or there is none), the association while
-// its command opens this installation's program; keys go only when nothing
+// its command opens this installation's program (or, once the removal has
+// taken the verb keys away, its icon is this program's); keys go only when nothing
 // else is left in them. Another installation's settings stay as they are.
 // Returns the keys that should have gone but are still there.
 std::vector<std::string> RemoveSettings(const std::string& InstallDir);

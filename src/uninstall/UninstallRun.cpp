@@ -1,0 +1,114 @@
+#include "UninstallRun.h"
+
+#include "FileError.h"
+#include "FindFile.h"
+#include "LineReader.h"
+#include "LinkTarget.h"
+#include "LogReaders.h"
+#include "NativeFileSystem.h"
+#include "Unit_Paths.h"
+#include "Unit_Settings.h"
+#include "Unit_Uninstall.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <exception>
+#include <set>
+
+namespace {
+
+std::string Upper(std::string Text)
+{
+    CharUpperBuffA(Text.data(), static_cast<DWORD>(Text.size()));
+    return Text;
+}
+
+// Every file below Dir, full paths, sorted; links are neither followed
+// nor listed as files of their own.
+void ListFilesBelow(const std::string& Dir, std::vector<std::string>& Into)
+{
+    for (FindFile Search(CombinePath(Dir, "*")); Search.Found(); Search.Next()) {
+        const std::string Name = Search.Data().cFileName;
+        if (Name == "." || Name == "..")
+            continue;
+        const std::string Path = CombinePath(Dir, Name);
+        if (!Search.IsDirectory())
+            Into.push_back(Path);
+        else if (!LinkTarget(Path))
+            ListFilesBelow(Path, Into);
+    }
+}
+
+std::string DirectoryOf(const std::string& Path)
+{
+    const auto Cut = Path.find_last_of("\\:");
+    return Cut == std::string::npos ? std::string() : RemoveTrailingBackslash(Path.substr(0, Cut + 1));
+}
+
+bool Exists(const std::string& Path)
+{
+    return GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+std::optional<std::string> InstalledProgramFolder(const std::string& InstallDir)
+{
+    try {
+        NativeFileSystem Files;
+        FileSource Log(Files.OpenRead(CombinePath(InstallDir, "Install.log")));
+        return ReadProgramFolder(Log);
+    } catch (const FileError&) {
+        return std::nullopt;
+    } catch (const ReadError&) {
+        return std::nullopt;
+    }
+}
+
+TUninstallOutcome Uninstall(const std::string& InstallDir, const std::string& ProgramFolder,
+                            const std::string& Running)
+{
+    TUninstallOutcome Outcome;
+    TRemovalReport Report;
+    try {
+        Report = RemovePreviousInstallation(nullptr, InstallDir, ProgramFolder);
+        for (const std::string& Key : RemoveSettings(InstallDir))
+            Outcome.NotRemoved.push_back(Key);
+    } catch (const std::exception& Error) {
+        Outcome.Error = Error.what();
+    }
+    const std::string RunningKey = Upper(Running);
+    std::set<std::string> Reported = {RunningKey};
+    for (const std::string& Path : Report.Kept) {
+        Outcome.Kept.push_back(Path);
+        Reported.insert(Upper(Path));
+    }
+    for (const std::string& Path : Report.NotDeleted) {
+        if (Upper(Path) == RunningKey)
+            continue;  // goes once it has ended
+        Outcome.NotRemoved.push_back(Path);
+        Reported.insert(Upper(Path));
+    }
+    if (Outcome.Error.empty() && Exists(CombinePath(InstallDir, "Install.log")))
+        Outcome.NotRemoved.push_back(CombinePath(InstallDir, "Install.log"));
+    std::vector<std::string> Left;
+    if (!LinkTarget(InstallDir))
+        ListFilesBelow(InstallDir, Left);
+    for (const std::string& Path : Left)
+        if (!Reported.count(Upper(Path)))
+            Outcome.Others.push_back(Path);
+    return Outcome;
+}
+
+bool DeleteAfterEnd(const std::string& Uninstaller)
+{
+    bool Done = true;
+    if (Exists(Uninstaller) && !DeleteFileA(Uninstaller.c_str()))
+        Done = MoveFileExA(Uninstaller.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != 0;
+    const std::string Dir = DirectoryOf(Uninstaller);
+    // Not empty (files kept or the user's own): it stays, and rightly so.
+    if (!RemoveDirectoryA(Dir.c_str()) && Exists(Uninstaller))
+        MoveFileExA(Dir.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    return Done;
+}

@@ -1,0 +1,31 @@
+#include "UninstallSummary.h"
+
+namespace {
+
+void AddList(std::string& Text, const std::string& Heading, const std::vector<std::string>& Paths)
+{
+    if (Paths.empty())
+        return;
+    Text += "\r\n\r\n" + Heading;
+    for (const std::string& Path : Paths)
+        Text += "\r\n" + Path;
+}
+
+}  // namespace
+
+std::string SummaryText(const TUninstallTexts& Texts, const TUninstallOutcome& Outcome)
+{
+    std::string Text;
+    if (Outcome.Exit() == UninstallDone) {
+        Text = Texts.RemovedText;
+    } else {
+        Text = Texts.NotRemovedText;
+        for (const std::string& Path : Outcome.NotRemoved)
+            Text += "\r\n" + Path;
+        if (!Outcome.Error.empty())
+            Text += "\r\n\r\n" + Outcome.Error;
+    }
+    AddList(Text, Texts.KeptChangedText, Outcome.Kept);
+    AddList(Text, Texts.KeptOtherText, Outcome.Others);
+    return Text;
+}
