@@ -1,7 +1,9 @@
-// The program entry of the uninstaller.
+// The program entry of the uninstaller: the command line, then the original
+// run or, started by it, the temporary copy; the exit code says how it
+// ended.
 #include "ComApartment.h"
+#include "CommandLine.h"
 #include "DllSearch.h"
-#include "UninstallLog.h"
 #include "UninstallOptions.h"
 #include "UninstallProgram.h"
 #include "UninstallRun.h"
@@ -11,7 +13,7 @@
 #include <exception>
 #include <string>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int)
 {
     // Before anything can load a DLL that is not a KnownDLL: the copy runs
     // from the temporary folder, where anyone may have put one.
@@ -19,21 +21,17 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     TComApartment Com;
     TUninstallOptions Options;
     try {
-        Options = ParseUninstallOptions(GetCommandLineA());
-    } catch (const std::exception& Error) {
-        MessageBoxA(nullptr,
-                    (std::string(Error.what()) + ".\r\n\r\nUsage: Uninst.exe [/SILENT | /VERYSILENT] "
-                                                 "[/LOG=\"file\"]")
-                        .c_str(),
-                    "Uninstall Lexovant", MB_OK | MB_ICONSTOP);
+        Options = ParseUninstallOptions(CommandLine);
+    } catch (const TUsageError& Error) {
+        const std::string Text = std::string(Error.what()) + "\r\n\r\n" + UninstallUsageText;
+        MessageBoxA(nullptr, Text.c_str(), "Uninstall Lexovant", MB_OK | MB_ICONSTOP);
         return UninstallCouldNotStart;
     }
     const bool Copy = !Options.Handover.empty();
     try {
-        TUninstallLog Log(Options.LogPath);
-        return Copy ? RunCopy(Options, Log) : RunOriginal(Options, Log);
+        return Copy ? RunCopy(Options) : RunOriginal(Options);
     } catch (const std::exception& Error) {
-        if (Options.ShowsBoxes())
+        if (Options.ShowsErrors())
             MessageBoxA(nullptr, Error.what(), "Uninstall Lexovant", MB_OK | MB_ICONSTOP);
         return Copy ? UninstallIncomplete : UninstallCouldNotStart;
     }

@@ -1,50 +1,39 @@
 #include "UninstallOptions.h"
 
-#include <stdexcept>
-#include <vector>
+#include "CommandLine.h"
+
+#include <array>
 
 namespace {
 
-// The words of a command line as the C run-time splits them, quotes
-// removed: enough for options of the form /NAME or /NAME="value".
-std::vector<std::string> Words(const std::string& CommandLine)
-{
-    std::vector<std::string> Result;
-    std::string Word;
-    bool Quoted = false, Any = false;
-    for (char C : CommandLine) {
-        if (C == '"') {
-            Quoted = !Quoted;
-            Any = true;
-        } else if ((C == ' ' || C == '\t') && !Quoted) {
-            if (Any)
-                Result.push_back(Word);
-            Word.clear();
-            Any = false;
-        } else {
-            Word += C;
-            Any = true;
-        }
-    }
-    if (Any)
-        Result.push_back(Word);
-    return Result;
-}
+constexpr std::array<TOptionSpec, 6> UninstallOptionSpecs{{
+    {"SILENT", false},
+    {"VERYSILENT", false},
+    {"SUPPRESSMSGBOXES", false},
+    {"LOG", true},
+    // Between the original and its temporary copy only.
+    {"HANDOVER", true},
+    {"ORIGINAL", true},
+}};
 
-std::string Upper(std::string Text)
+std::string ValueOf(const TOptions& Options, std::string_view Name)
 {
-    for (char& C : Text)
-        if (C >= 'a' && C <= 'z')
-            C = static_cast<char>(C - 'a' + 'A');
-    return Text;
-}
-
-std::string Quoted(const std::string& Text)
-{
-    return "\"" + Text + "\"";
+    const std::string* Value = Options.Value(Name);
+    return Value ? *Value : std::string();
 }
 
 }  // namespace
+
+const char* const UninstallUsageText =
+    "Uninst [/SILENT | /VERYSILENT] [/SUPPRESSMSGBOXES] [/LOG=\"file\"]\r\n"
+    "\r\n"
+    "/SILENT            no question and no summary; only what went wrong is shown\r\n"
+    "/VERYSILENT        no window at all\r\n"
+    "/SUPPRESSMSGBOXES  no message box either\r\n"
+    "/LOG=\"file\"        a log of what the uninstaller does, line by line\r\n"
+    "\r\n"
+    "Exit codes: 0 removed; 1 could not start or no installation log; 2 the user declined;\r\n"
+    "3 the removal failed part-way (the log tells what is left).";
 
 std::string TUninstallOptions::Arguments() const
 {
@@ -53,34 +42,22 @@ std::string TUninstallOptions::Arguments() const
         Text += " /SILENT";
     if (VerySilent)
         Text += " /VERYSILENT";
+    if (SuppressMsgBoxes)
+        Text += " /SUPPRESSMSGBOXES";
     if (!LogPath.empty())
-        Text += " /LOG=" + Quoted(LogPath);
+        Text += " \"/LOG=" + LogPath + "\"";
     return Text.empty() ? Text : Text.substr(1);
 }
 
-TUninstallOptions ParseUninstallOptions(const std::string& CommandLine)
+TUninstallOptions ParseUninstallOptions(std::string_view CommandLine)
 {
-    TUninstallOptions Options;
-    std::vector<std::string> Args = Words(CommandLine);
-    for (std::size_t I = 1; I < Args.size(); ++I) {
-        const std::string& Arg = Args[I];
-        if (Arg.size() < 2 || (Arg[0] != '/' && Arg[0] != '-'))
-            throw std::invalid_argument("Unknown argument " + Arg);
-        const auto Equals = Arg.find('=');
-        const std::string Name = Upper(Arg.substr(1, Equals == std::string::npos ? std::string::npos : Equals - 1));
-        const std::string Value = Equals == std::string::npos ? std::string() : Arg.substr(Equals + 1);
-        if (Name == "SILENT")
-            Options.Silent = true;
-        else if (Name == "VERYSILENT")
-            Options.VerySilent = true;
-        else if (Name == "LOG")
-            Options.LogPath = Value;
-        else if (Name == "HANDOVER")
-            Options.Handover = Value;
-        else if (Name == "ORIGINAL")
-            Options.Original = Value;
-        else
-            throw std::invalid_argument("Unknown option " + Arg);
-    }
-    return Options;
+    const TOptions Options = ParseOptions(CommandLine, UninstallOptionSpecs);
+    TUninstallOptions Result;
+    Result.Silent = Options.Has("SILENT");
+    Result.VerySilent = Options.Has("VERYSILENT");
+    Result.SuppressMsgBoxes = Options.Has("SUPPRESSMSGBOXES");
+    Result.LogPath = ValueOf(Options, "LOG");
+    Result.Handover = ValueOf(Options, "HANDOVER");
+    Result.Original = ValueOf(Options, "ORIGINAL");
+    return Result;
 }

@@ -1,8 +1,10 @@
 #include "UninstallProgram.h"
 
 #include "InstalledTexts.h"
+#include "NativeFileSystem.h"
 #include "Placeholder.h"
 #include "ProgramFile.h"
+#include "RunLog.h"
 #include "SelfCopy.h"
 #include "UninstallRun.h"
 #include "UninstallSummary.h"
@@ -10,7 +12,9 @@
 
 #include <windows.h>
 
-#include <stdexcept>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -20,79 +24,117 @@ std::string DirectoryOf(const std::string& Path)
     return Cut == std::string::npos ? std::string() : RemoveTrailingBackslash(Path.substr(0, Cut + 1));
 }
 
+// The path as the copy, started in another folder, must see it.
+std::string FullPath(const std::string& Path)
+{
+    std::vector<char> Buffer(MAX_PATH);
+    for (;;) {
+        const DWORD Length = GetFullPathNameA(Path.c_str(), static_cast<DWORD>(Buffer.size()), Buffer.data(), nullptr);
+        if (Length == 0)
+            return Path;
+        if (Length < Buffer.size())
+            return std::string(Buffer.data(), Length);
+        Buffer.resize(Length + 1);
+    }
+}
+
+std::unique_ptr<TRunLog> OpenLog(const TUninstallOptions& Options)
+{
+    if (Options.LogPath.empty())
+        return nullptr;
+    NativeFileSystem Files;
+    return std::make_unique<TRunLog>(Files, Options.LogPath);
+}
+
 int Box(const TUninstallTexts& Texts, const std::string& Text, UINT Style)
 {
     return MessageBoxA(nullptr, Text.c_str(), Texts.UninstallCaptionText.c_str(), Style | MB_SETFOREGROUND);
 }
 
-// The installation's program folder, or the message (and exit code) of an
-// uninstaller that has no log to go by.
-std::optional<std::string> ProgramFolderOrSay(const TUninstallOptions& Options, TUninstallLog& Log,
-                                              const std::string& InstallDir, const TUninstallTexts& Texts)
+// The installation's program folder, or nothing when there is no log to go
+// by; that is said in a box, and in the log once it is opened (Log opens
+// it).
+std::optional<std::string> ProgramFolderOrSay(const TUninstallOptions& Options, const std::string& InstallDir,
+                                              const TUninstallTexts& Texts, std::unique_ptr<TRunLog>& Log)
 {
     std::optional<std::string> Folder = InstalledProgramFolder(InstallDir);
     if (!Folder) {
         const std::string LogFile = CombinePath(InstallDir, "Install.log");
-        Log.Line("No installation log to go by: " + LogFile + "; nothing has been changed");
-        if (Options.ShowsBoxes())
+        if (!Log)
+            Log = OpenLog(Options);
+        Report(Log.get(), "No installation log to go by: " + LogFile + " is missing or cannot be read; "
+                                                                        "nothing has been changed");
+        if (Options.ShowsErrors())
             Box(Texts, ReplacePlaceholder(Texts.NoLogText, "%f%", LogFile), MB_OK | MB_ICONSTOP);
     }
     return Folder;
 }
 
+bool SamePath(const std::string& A, const std::string& B)
+{
+    return lstrcmpiA(A.c_str(), B.c_str()) == 0;
+}
+
 }  // namespace
 
-int RunOriginal(const TUninstallOptions& Options, TUninstallLog& Log)
+int RunOriginal(const TUninstallOptions& Options)
 {
     const std::string InstallDir = ProgramDirectory();
     const TUninstallTexts Texts = InstalledTexts(InstallDir);
-    Log.Line("Uninstalling Lexovant from " + InstallDir);
-    if (!ProgramFolderOrSay(Options, Log, InstallDir, Texts))
+    std::unique_ptr<TRunLog> Log;
+    if (!ProgramFolderOrSay(Options, InstallDir, Texts, Log)) {
+        Report(Log.get(), "Exit code 1");
         return UninstallCouldNotStart;
-    if (Options.ShowsBoxes() && Box(Texts, Texts.UninstallQuestionText, MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        Log.Line("The user declined; nothing has been changed");
+    }
+    if (Options.Asks() && Box(Texts, Texts.UninstallQuestionText, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        Log = OpenLog(Options);
+        Report(Log.get(), "The user declined to remove Lexovant from " + InstallDir + "; nothing has been changed");
+        Report(Log.get(), "Exit code 2");
         return UninstallDeclined;
     }
-    // The copy writes the rest of the log: it has to be free for it.
-    Log.Line("Handing the removal to a copy in the temporary folder");
-    Log.Close();
-    return RunTemporaryCopy(Options.Arguments() + " /ORIGINAL=\"" + ProgramFileName() + "\"");
+    TUninstallOptions ForCopy = Options;
+    if (!ForCopy.LogPath.empty())
+        ForCopy.LogPath = FullPath(ForCopy.LogPath);
+    return RunTemporaryCopy(ForCopy.Arguments() + " \"/ORIGINAL=" + ProgramFileName() + "\"");
 }
 
-int RunCopy(const TUninstallOptions& Options, TUninstallLog& Log)
+int RunCopy(const TUninstallOptions& Options)
 {
     THandover Handover(Options.Handover);
     const std::string Original = Options.Original;
     const std::string InstallDir = DirectoryOf(Original);
+    std::unique_ptr<TRunLog> Log = OpenLog(Options);
+    Report(Log.get(), "Uninstalling Lexovant from " + InstallDir + " (" + ProgramFileName() + ", a copy of " +
+                          Original + ")");
     const TUninstallTexts Texts = InstalledTexts(InstallDir);
     int Exit = UninstallCouldNotStart;
-    bool KeptOriginal = false;  // changed since the installation: not ours to delete
-    if (std::optional<std::string> Folder = ProgramFolderOrSay(Options, Log, InstallDir, Texts)) {
-        Log.Line("Removing Lexovant from " + InstallDir + " and the program folder " + *Folder);
-        const TUninstallOutcome Outcome = Uninstall(InstallDir, *Folder, Original);
-        for (const std::string& Path : Outcome.Kept)
-            Log.Line("Kept, changed since the installation: " + Path);
+    bool DeleteOriginal = false;
+    if (std::optional<std::string> Folder = ProgramFolderOrSay(Options, InstallDir, Texts, Log)) {
+        Report(Log.get(), "The program folder: " + *Folder);
+        const TUninstallOutcome Outcome = Uninstall(InstallDir, *Folder, Original, Log.get());
         for (const std::string& Path : Outcome.Others)
-            Log.Line("Kept, not installed with Lexovant: " + Path);
+            Report(Log.get(), "Kept " + Path + ": not installed with Lexovant");
         for (const std::string& Path : Outcome.NotRemoved)
-            Log.Line("Could not remove: " + Path);
+            Report(Log.get(), "Left: " + Path);
         if (!Outcome.Error.empty())
-            Log.Line("The removal stopped: " + Outcome.Error);
+            Report(Log.get(), "The removal stopped: " + Outcome.Error);
         Exit = Outcome.Exit();
+        // Changed since the installation, it is not ours to delete.
+        DeleteOriginal = true;
         for (const std::string& Path : Outcome.Kept)
-            KeptOriginal = KeptOriginal || lstrcmpiA(Path.c_str(), Original.c_str()) == 0;
-        if (Options.ShowsBoxes())
+            DeleteOriginal = DeleteOriginal && !SamePath(Path, Original);
+        if (Options.Asks() || (Exit != UninstallDone && Options.ShowsErrors()))
             Box(Texts, SummaryText(Texts, Outcome),
                 MB_OK | (Exit == UninstallDone ? MB_ICONINFORMATION : MB_ICONWARNING));
     }
-    if (Exit != UninstallCouldNotStart && !KeptOriginal)
-        Log.Line("Deleting " + Original + " once it has ended");
-    Log.Line("Exit code " + std::to_string(Exit));
+    if (DeleteOriginal)
+        Report(Log.get(), "Deleting " + Original + " once it has ended");
+    Report(Log.get(), "Exit code " + std::to_string(Exit));
     // Whoever waits for the original finds the log whole and closed.
-    Log.Close();
+    Log.reset();
     Handover.Report(Exit);
     Handover.WaitForOriginal();
-    if (Exit != UninstallCouldNotStart && !KeptOriginal)
+    if (DeleteOriginal)
         DeleteAfterEnd(Original);
     ScheduleOwnDeletion();
     return Exit;

@@ -67,24 +67,24 @@ std::optional<std::string> InstalledProgramFolder(const std::string& InstallDir)
 }
 
 TUninstallOutcome Uninstall(const std::string& InstallDir, const std::string& ProgramFolder,
-                            const std::string& Running)
+                            const std::string& Running, TRunObserver* Observer)
 {
     TUninstallOutcome Outcome;
-    TRemovalReport Report;
+    TRemovalReport Removal;
     try {
-        Report = RemovePreviousInstallation(nullptr, InstallDir, ProgramFolder);
-        for (const std::string& Key : RemoveSettings(InstallDir))
+        Removal = RemovePreviousInstallation(nullptr, InstallDir, ProgramFolder, Observer);
+        for (const std::string& Key : RemoveSettings(InstallDir, Observer))
             Outcome.NotRemoved.push_back(Key);
     } catch (const std::exception& Error) {
         Outcome.Error = Error.what();
     }
     const std::string RunningKey = Upper(Running);
     std::set<std::string> Reported = {RunningKey};
-    for (const std::string& Path : Report.Kept) {
+    for (const std::string& Path : Removal.Kept) {
         Outcome.Kept.push_back(Path);
         Reported.insert(Upper(Path));
     }
-    for (const std::string& Path : Report.NotDeleted) {
+    for (const std::string& Path : Removal.NotDeleted) {
         if (Upper(Path) == RunningKey)
             continue;  // goes once it has ended
         Outcome.NotRemoved.push_back(Path);

@@ -34,12 +34,14 @@ struct TUninstallOutcome {
     }
 };
 
+class TRunObserver;
+
 // Removes the installation in InstallDir, whose log names ProgramFolder.
 // Running is the uninstaller that was started from there: it is still
 // running and goes later (DeleteAfterEnd), so it counts as neither kept nor
-// left over.
+// left over. Observer, when given, is told of each step.
 TUninstallOutcome Uninstall(const std::string& InstallDir, const std::string& ProgramFolder,
-                            const std::string& Running);
+                            const std::string& Running, TRunObserver* Observer = nullptr);
 
 // Deletes the uninstaller that was started, now that it has ended, and then
 // its directory when that is empty; what cannot go now is left to the next

@@ -239,11 +239,20 @@ TEST_F(Uninstall, SilentRunsTellByTheirExitCodesAndTheLog)
 {
     const std::string Dir = InstallProduct();
 
-    // Without a log beside it: 1, and nothing shown.
+    // Without a log beside it: 1; /SILENT says so, as Setup shows its
+    // errors, and the other two show nothing.
     CreateDirectoryA("C:\\Elsewhere", nullptr);
     ASSERT_TRUE(CopyFileA((Dir + "\\Uninst.exe").c_str(), "C:\\Elsewhere\\Uninst.exe", FALSE));
     EXPECT_EQ(TCommand("C:\\Elsewhere\\Uninst.exe /VERYSILENT").ExitCode(30000), 1u);
-    EXPECT_EQ(TCommand("C:\\Elsewhere\\Uninst.exe /SILENT").ExitCode(30000), 1u);
+    EXPECT_EQ(TCommand("C:\\Elsewhere\\Uninst.exe /SILENT /SUPPRESSMSGBOXES").ExitCode(30000), 1u);
+    {
+        TCommand Told("C:\\Elsewhere\\Uninst.exe /SILENT");
+        EXPECT_EQ(AnswerBox(Told.ProcessId(), "OK"),
+                  "Lexovant cannot be removed: its installation log C:\\Elsewhere\\Install.log is missing or "
+                  "cannot be read.\r\n\r\nNothing has been changed.");
+        EXPECT_EQ(Told.ExitCode(30000), 1u);
+    }
+    EXPECT_TRUE(Exists("C:\\Elsewhere\\Uninst.exe"));
 
     // Declined: 2, and everything stays.
     {
@@ -260,11 +269,20 @@ TEST_F(Uninstall, SilentRunsTellByTheirExitCodesAndTheLog)
     ASSERT_NE(InUse, INVALID_HANDLE_VALUE);
     auto Quiet = RegistryString(HKEY_LOCAL_MACHINE, UninstallKey, "QuietUninstallString");
     ASSERT_EQ(Quiet, "\"" + Dir + "\\Uninst.exe\" /SILENT");
-    EXPECT_EQ(TCommand(*Quiet + " /LOG=\"C:\\uninstall log.txt\"").ExitCode(60000), 3u);
+    {
+        TCommand Quietly(*Quiet + " /LOG=\"C:\\uninstall log.txt\"");
+        const DWORD Copy = ProcessOfBox(Quietly.ProcessId(), 60000);
+        ASSERT_NE(Copy, 0u) << "what went wrong is shown";
+        EXPECT_EQ(AnswerBox(Copy, "OK"),
+                  "Lexovant could not be removed completely. These files are left:\r\n" + Dir + "\\ReadMe.txt");
+        EXPECT_EQ(Quietly.ExitCode(60000), 3u);
+    }
     CloseHandle(InUse);
     const std::string Log = ReadWholeFile("C:\\uninstall log.txt");
-    EXPECT_NE(Log.find("Could not remove: " + Dir + "\\ReadMe.txt\r\n"), std::string::npos) << Log;
-    EXPECT_NE(Log.find("Exit code 3\r\n"), std::string::npos) << Log;
+    EXPECT_NE(Log.find("  Could not delete " + Dir + "\\ReadMe.txt\r\n"), std::string::npos) << Log;
+    EXPECT_NE(Log.find("  Left: " + Dir + "\\ReadMe.txt\r\n"), std::string::npos) << Log;
+    EXPECT_NE(Log.find("  Deleted " + Dir + "\\Lexovant.exe\r\n"), std::string::npos) << Log;
+    EXPECT_NE(Log.find("  Exit code 3\r\n"), std::string::npos) << Log;
     EXPECT_TRUE(Exists(Dir + "\\ReadMe.txt"));
     EXPECT_FALSE(Exists(Dir + "\\Lexovant.exe"));
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, UninstallKey));

@@ -7,6 +7,7 @@
 #include "Product.h"
 #include "Registry.h"
 #include "RemovalPlan.h"
+#include "RunObserver.h"
 #include "ShellApi.h"
 #include "Unit_LanguagePack.h"
 #include "Unit_Paths.h"
@@ -17,12 +18,29 @@
 
 namespace {
 
-// Opens Path, creating it when missing, writes Value as its default value
-// and closes it.
-void WriteDefault(TRegistry& Reg, const std::string& Path, const std::string& Value)
+// Writes one string value of the open key Path (below Root), telling
+// Observer.
+void WriteValue(TRegistry& Reg, const char* Root, const std::string& Path, const std::string& Name,
+                const std::string& Value, TRunObserver* Observer)
+{
+    Reg.WriteString(Name, Value);
+    Report(Observer, "Registry " + std::string(Root) + Path + ": " + (Name.empty() ? "(default)" : Name) + " = " + Value);
+}
+
+// The same for a number of the open key Path below HKEY_LOCAL_MACHINE.
+void WriteNumber(TRegistry& Reg, const std::string& Path, const std::string& Name, unsigned long Value,
+                 TRunObserver* Observer)
+{
+    Reg.WriteInteger(Name, Value);
+    Report(Observer, "Registry HKLM" + Path + ": " + Name + " = " + std::to_string(Value));
+}
+
+// Opens Path below HKEY_CLASSES_ROOT, creating it when missing, writes
+// Value as its default value and closes it.
+void WriteDefault(TRegistry& Reg, const std::string& Path, const std::string& Value, TRunObserver* Observer)
 {
     Reg.OpenKey(Path, true);
-    Reg.WriteString("", Value);
+    WriteValue(Reg, "HKCR", Path, "", Value, Observer);
     Reg.CloseKey();
 }
 
@@ -87,7 +105,7 @@ bool KeyExists(TRegistry& Reg, const std::string& Path)
 
 }  // namespace
 
-void WriteSettings(const std::string& LanguageName, const std::string& InstallDir)
+void WriteSettings(const std::string& LanguageName, const std::string& InstallDir, TRunObserver* Observer)
 {
     if (!LanguagePack)
         throw std::logic_error("No language has been chosen");
@@ -95,39 +113,40 @@ void WriteSettings(const std::string& LanguageName, const std::string& InstallDi
     TRegistry Reg(HKEY_LOCAL_MACHINE);
 
     Reg.OpenKey(ProductKey, true);
-    Reg.WriteString("Language", LanguageName);
+    WriteValue(Reg, "HKLM", ProductKey, "Language", LanguageName, Observer);
     Reg.CloseKey();
 
     const std::string Uninstaller = CombinePath(InstallDir, "Uninst.exe");
     Reg.OpenKey(UninstallKey, true);
-    Reg.WriteString("DisplayName", "Lexovant");
+    WriteValue(Reg, "HKLM", UninstallKey, "DisplayName", "Lexovant", Observer);
     // Unquoted: start-up takes the directory of this value as it stands.
-    Reg.WriteString("UninstallString", Uninstaller);
-    Reg.WriteString("DisplayIcon", Program + ",0");
-    Reg.WriteString("DisplayVersion", ProductVersion);
-    Reg.WriteString("Publisher", ProductPublisher);
-    Reg.WriteString("InstallLocation", InstallDir);
-    Reg.WriteString("QuietUninstallString", "\"" + Uninstaller + "\" /SILENT");
+    WriteValue(Reg, "HKLM", UninstallKey, "UninstallString", Uninstaller, Observer);
+    // What the system's list of installed programs shows.
+    WriteValue(Reg, "HKLM", UninstallKey, "DisplayIcon", Program + ",0", Observer);
+    WriteValue(Reg, "HKLM", UninstallKey, "DisplayVersion", ProductVersion, Observer);
+    WriteValue(Reg, "HKLM", UninstallKey, "Publisher", ProductPublisher, Observer);
+    WriteValue(Reg, "HKLM", UninstallKey, "InstallLocation", InstallDir, Observer);
+    WriteValue(Reg, "HKLM", UninstallKey, "QuietUninstallString", "\"" + Uninstaller + "\" /SILENT", Observer);
     if (std::optional<unsigned long> Size = InstalledKiB(InstallDir))
-        Reg.WriteInteger("EstimatedSize", *Size);
-    Reg.WriteInteger("NoModify", 1);
-    Reg.WriteInteger("NoRepair", 1);
+        WriteNumber(Reg, UninstallKey, "EstimatedSize", *Size, Observer);
+    WriteNumber(Reg, UninstallKey, "NoModify", 1, Observer);
+    WriteNumber(Reg, UninstallKey, "NoRepair", 1, Observer);
     Reg.CloseKey();
 
     Reg.SetRootKey(HKEY_CLASSES_ROOT);
-    WriteDefault(Reg, "\\.wdl", "Lexovant.Wordlist");
-    WriteDefault(Reg, "\\Lexovant.Wordlist", LanguagePack->WordlistTypeText);
-    WriteDefault(Reg, "\\Lexovant.Wordlist\\DefaultIcon", Program + ",1");
-    WriteDefault(Reg, "\\Lexovant.Wordlist\\Shell", "open");
+    WriteDefault(Reg, "\\.wdl", "Lexovant.Wordlist", Observer);
+    WriteDefault(Reg, "\\Lexovant.Wordlist", LanguagePack->WordlistTypeText, Observer);
+    WriteDefault(Reg, "\\Lexovant.Wordlist\\DefaultIcon", Program + ",1", Observer);
+    WriteDefault(Reg, "\\Lexovant.Wordlist\\Shell", "open", Observer);
     Reg.OpenKey("\\Lexovant.Wordlist\\Shell\\open", true);
     Reg.CloseKey();
-    WriteDefault(Reg, "\\Lexovant.Wordlist\\Shell\\open\\command", OpenCommand(Program));
+    WriteDefault(Reg, "\\Lexovant.Wordlist\\Shell\\open\\command", OpenCommand(Program), Observer);
 
     // Explorer shows the new association without a restart.
     ShellApi::ChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }
 
-std::vector<std::string> RemoveSettings(const std::string& InstallDir)
+std::vector<std::string> RemoveSettings(const std::string& InstallDir, TRunObserver* Observer)
 {
     std::vector<std::string> Left;
     const std::string Program = CombinePath(InstallDir, "Lexovant.exe");
@@ -141,13 +160,20 @@ std::vector<std::string> RemoveSettings(const std::string& InstallDir)
     if (!Entry || SameText(Entry, CombinePath(InstallDir, "Uninst.exe"))) {
         // The entry holds only what the installer wrote (and what the
         // system may add to it): it goes as a whole.
-        if (KeyExists(Reg, UninstallKey) && !Reg.DeleteKey(UninstallKey))
-            Left.push_back(std::string("HKEY_LOCAL_MACHINE") + UninstallKey);
+        if (KeyExists(Reg, UninstallKey)) {
+            if (Reg.DeleteKey(UninstallKey))
+                Report(Observer, std::string("Registry HKLM") + UninstallKey + ": removed");
+            else
+                Left.push_back(std::string("HKEY_LOCAL_MACHINE") + UninstallKey);
+        }
         if (Reg.OpenKey(ProductKey)) {
-            Reg.DeleteValue("Language");
+            if (Reg.DeleteValue("Language"))
+                Report(Observer, std::string("Registry HKLM") + ProductKey + ": Language removed");
             Reg.CloseKey();
             DeleteKeyIfEmpty(Reg, ProductKey);
         }
+    } else {
+        Report(Observer, std::string("Registry HKLM") + UninstallKey + ": left alone, it names " + *Entry);
     }
 
     Reg.SetRootKey(HKEY_CLASSES_ROOT);
@@ -176,8 +202,12 @@ std::vector<std::string> RemoveSettings(const std::string& InstallDir)
         DeleteDefaultIf(Reg, "\\.wdl", "Lexovant.Wordlist");
         if (KeyExists(Reg, Command))
             Left.push_back("HKEY_CLASSES_ROOT" + Command);
+        else
+            Report(Observer, "Registry HKCR\\.wdl and HKCR\\Lexovant.Wordlist: the association removed");
         // Explorer forgets the association without a restart.
         ShellApi::ChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+    } else {
+        Report(Observer, "Registry HKCR\\Lexovant.Wordlist: left alone, it is not this installation's");
     }
     return Left;
 }

@@ -9,6 +9,7 @@
 #include "LogReaders.h"
 #include "NativeFileSystem.h"
 #include "RemovalPlan.h"
+#include "RunObserver.h"
 #include "Registry.h"
 #include "ShellFolders.h"
 #include "Unit_Paths.h"
@@ -82,14 +83,14 @@ TListing ListFiles(const std::string& Dir)
 // to remove the entries' directories, deepest first, down to but never
 // including Base. Prefix is the part of every entry's path below Base that
 // the log names once (the program folder). The files that stay, kept or
-// not deletable, go into Report.
+// not deletable, go into Outcome.
 //
 // A log may list a great many files, most of them perhaps gone: each
 // directory is searched once, when its first entry comes, and a file costs
 // a look-up in that listing; the link checks come only for a file to be
 // deleted, and each directory's removal once at the end.
 void RemoveSection(const std::string& Base, const std::string& Prefix, const std::vector<TLogEntry>& Entries,
-                   bool Stamped, TRemovalReport& Report)
+                   bool Stamped, TRemovalReport& Outcome, TRunObserver* Observer)
 {
     std::unordered_map<std::string, TListing> Listings;  // by upper-case directory below Base
     // An entry whose way passes through a junction or symbolic link, or
@@ -105,23 +106,32 @@ void RemoveSection(const std::string& Base, const std::string& Prefix, const std
         auto File = Listing->second.find(Upper(Relative.substr(Cut == std::string::npos ? 0 : Cut + 1)));
         if (File == Listing->second.end())
             return TEntryFate::Gone;
-        return IsUnchanged(File->second, Stamped, Entry) && !Links.FirstLink(Relative, true) ? TEntryFate::Delete
-                                                                                              : TEntryFate::Keep;
+        if (!IsUnchanged(File->second, Stamped, Entry)) {
+            Report(Observer, "Kept " + CombinePath(Base, Relative) + ": changed since it was installed");
+            return TEntryFate::Keep;
+        }
+        if (Links.FirstLink(Relative, true)) {
+            Report(Observer, "Kept " + CombinePath(Base, Relative) + ": reached through a link");
+            return TEntryFate::Keep;
+        }
+        return TEntryFate::Delete;
     };
     const TRemovalPlan Plan = PlanRemoval(Prefix, Entries, Fate);
     for (const std::string& Relative : Plan.Kept)
-        Report.Kept.push_back(CombinePath(Base, Relative));
+        Outcome.Kept.push_back(CombinePath(Base, Relative));
     for (const std::string& Relative : Plan.Files) {
         const std::string Path = CombinePath(Base, Relative);
-        if (!DeleteFileA(Path.c_str()) && GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES)
-            Report.NotDeleted.push_back(Path);
+        const bool Deleted = DeleteFileA(Path.c_str()) != 0;
+        Report(Observer, (Deleted ? "Deleted " : "Could not delete ") + Path);
+        if (!Deleted && GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES)
+            Outcome.NotDeleted.push_back(Path);
     }
     // Removal fails on a directory that is not empty, which is what keeps a
     // changed file's directories; a junction or symbolic link, or a
     // directory reached through one, is not touched.
     for (const std::string& Directory : Plan.Directories)
-        if (!Links.FirstLink(Directory, true))
-            RemoveDirectoryA(CombinePath(Base, Directory).c_str());
+        if (!Links.FirstLink(Directory, true) && RemoveDirectoryA(CombinePath(Base, Directory).c_str()))
+            Report(Observer, "Removed the directory " + CombinePath(Base, Directory));
 }
 
 }  // namespace
@@ -148,9 +158,9 @@ void DeleteCommandKey(TRegistry& Reg, const std::string& Path)
 }
 
 TRemovalReport RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir,
-                                          const std::string& PrevProgFolder)
+                                          const std::string& PrevProgFolder, TRunObserver* Observer)
 {
-    TRemovalReport Report;
+    TRemovalReport Outcome;
     {
         TRegistry Reg(HKEY_CLASSES_ROOT);
         DeleteCommandKey(Reg, "\\Lexovant.Wordlist\\Shell\\Openen\\command");
@@ -160,10 +170,10 @@ TRemovalReport RemovePreviousInstallation(HWND Owner, const std::string& PrevIns
     }
     // Start-up finds no previous installation in such directories; the
     // removal holds to that on its own.
-    if (IsSharedSystemFolder(PrevInstallDir))
-        return Report;
-    if (!IsAbsolute(PrevInstallDir) || LinkTarget(PrevInstallDir))
-        return Report;
+    if (IsSharedSystemFolder(PrevInstallDir) || !IsAbsolute(PrevInstallDir) || LinkTarget(PrevInstallDir)) {
+        Report(Observer, "Left alone: " + PrevInstallDir + " is no directory of its own");
+        return Outcome;
+    }
     const std::string Programs = GetProgramsFolder(Owner);
     const std::string LogPath = CombinePath(PrevInstallDir, "Install.log");
     TLogSections Log;
@@ -177,10 +187,12 @@ TRemovalReport RemovePreviousInstallation(HWND Owner, const std::string& PrevIns
     }
 
     if (IsAbsolute(Programs) && StaysInside(PrevProgFolder))
-        RemoveSection(Programs, PrevProgFolder, Log.ProgramFolderFiles, Log.Stamped, Report);
-    RemoveSection(PrevInstallDir, "", Log.ProgramFiles, Log.Stamped, Report);
+        RemoveSection(Programs, PrevProgFolder, Log.ProgramFolderFiles, Log.Stamped, Outcome, Observer);
+    RemoveSection(PrevInstallDir, "", Log.ProgramFiles, Log.Stamped, Outcome, Observer);
 
-    DeleteFileA(LogPath.c_str());
-    RemoveDirectoryA(PrevInstallDir.c_str());
-    return Report;
+    if (DeleteFileA(LogPath.c_str()))
+        Report(Observer, "Deleted " + LogPath);
+    if (RemoveDirectoryA(PrevInstallDir.c_str()))
+        Report(Observer, "Removed the directory " + PrevInstallDir);
+    return Outcome;
 }

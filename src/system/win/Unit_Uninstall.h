@@ -10,6 +10,7 @@
 #include <vector>
 
 class TRegistry;
+class TRunObserver;
 
 // The way forward that an unreadable old log's error names.
 inline const char* const PreviousInstallationKeptText =
@@ -54,6 +55,9 @@ struct TRemovalReport {
 // the verb keys is touched then. The caller runs the removal once only, so
 // that the next Next installs over the old files instead of failing again.
 //
-// Returns what stayed of the recorded files; an installation directory or
-// a program folder that is not taken as one reports nothing.
-TRemovalReport RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, const std::string& PrevProgFolder);
+// Observer, when given, is told of each file deleted or kept (and why) and
+// each directory removed. Returns what stayed of the recorded files; an
+// installation directory or a program folder that is not taken as one
+// reports nothing.
+TRemovalReport RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir,
+                                          const std::string& PrevProgFolder, TRunObserver* Observer = nullptr);
