@@ -4,6 +4,7 @@
 #include "ComApartment.h"
 #include "CommandLine.h"
 #include "DllSearch.h"
+#include "SelfCopy.h"
 #include "UninstallOptions.h"
 #include "UninstallProgram.h"
 #include "UninstallRun.h"
@@ -33,6 +34,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int)
     } catch (const std::exception& Error) {
         if (Options.ShowsErrors())
             MessageBoxA(nullptr, Error.what(), "Uninstall Lexovant", MB_OK | MB_ICONSTOP);
-        return Copy ? UninstallIncomplete : UninstallCouldNotStart;
+        if (!Copy)
+            return UninstallCouldNotStart;
+        // The original learns it from the broken pipe: 3.
+        ScheduleOwnDeletion();
+        return UninstallIncomplete;
     }
 }

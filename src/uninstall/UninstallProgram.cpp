@@ -1,11 +1,13 @@
 #include "UninstallProgram.h"
 
 #include "InstalledTexts.h"
+#include "LinkTarget.h"
 #include "NativeFileSystem.h"
 #include "Placeholder.h"
 #include "ProgramFile.h"
 #include "RunLog.h"
 #include "SelfCopy.h"
+#include "ShellFolders.h"
 #include "UninstallRun.h"
 #include "UninstallSummary.h"
 #include "Unit_Paths.h"
@@ -14,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -75,11 +78,22 @@ bool SamePath(const std::string& A, const std::string& B)
     return lstrcmpiA(A.c_str(), B.c_str()) == 0;
 }
 
+// Setup takes no such folder for an installation directory; a log that
+// names files in one is no installation's to remove.
+void RefuseSharedFolder(const std::string& InstallDir)
+{
+    if (IsSharedSystemFolder(InstallDir) || LinkTarget(InstallDir))
+        throw std::runtime_error("Lexovant cannot be removed from " + InstallDir +
+                                 ": it is a folder of the system or of all users, or a link, not an installation "
+                                 "directory; nothing has been changed");
+}
+
 }  // namespace
 
 int RunOriginal(const TUninstallOptions& Options)
 {
     const std::string InstallDir = ProgramDirectory();
+    RefuseSharedFolder(InstallDir);
     const TUninstallTexts Texts = InstalledTexts(InstallDir);
     std::unique_ptr<TRunLog> Log;
     if (!ProgramFolderOrSay(Options, InstallDir, Texts, Log)) {
@@ -103,7 +117,18 @@ int RunCopy(const TUninstallOptions& Options)
     THandover Handover(Options.Handover);
     const std::string Original = Options.Original;
     const std::string InstallDir = DirectoryOf(Original);
-    std::unique_ptr<TRunLog> Log = OpenLog(Options);
+    std::unique_ptr<TRunLog> Log;
+    try {
+        RefuseSharedFolder(InstallDir);
+        Log = OpenLog(Options);
+    } catch (const std::exception& Error) {
+        // Nothing has been changed yet: the original ends with 1.
+        if (Options.ShowsErrors())
+            MessageBoxA(nullptr, Error.what(), "Uninstall Lexovant", MB_OK | MB_ICONSTOP);
+        Handover.Report(UninstallCouldNotStart);
+        ScheduleOwnDeletion();
+        return UninstallCouldNotStart;
+    }
     Report(Log.get(), "Uninstalling Lexovant from " + InstallDir + " (" + ProgramFileName() + ", a copy of " +
                           Original + ")");
     const TUninstallTexts Texts = InstalledTexts(InstallDir);
@@ -119,8 +144,9 @@ int RunCopy(const TUninstallOptions& Options)
         if (!Outcome.Error.empty())
             Report(Log.get(), "The removal stopped: " + Outcome.Error);
         Exit = Outcome.Exit();
-        // Changed since the installation, it is not ours to delete.
-        DeleteOriginal = true;
+        // Changed since the installation, it is not ours to delete; and a
+        // removal that stopped leaves the installation its uninstaller.
+        DeleteOriginal = Outcome.Error.empty();
         for (const std::string& Path : Outcome.Kept)
             DeleteOriginal = DeleteOriginal && !SamePath(Path, Original);
         if (Options.Asks() || (Exit != UninstallDone && Options.ShowsErrors()))

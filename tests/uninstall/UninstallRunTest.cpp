@@ -331,4 +331,27 @@ TEST_F(Uninstall, ALogWithEntriesOutsideItsBaseFoldersDeletesNothingThere)
     EXPECT_TRUE(Exists(ProgramsFolder()));
 }
 
+// An uninstaller with a log in the Windows folder: no installation
+// directory at all, so nothing there is touched, whatever the log names.
+TEST_F(Uninstall, AnUninstallerInTheWindowsFolderRemovesNothing)
+{
+    char Windows[MAX_PATH] = {};
+    ASSERT_GT(GetWindowsDirectoryA(Windows, MAX_PATH), 0u);
+    const std::string Dir = Windows;
+    ASSERT_TRUE(CopyFileA(WindowsPath(RequiredEnvironment("LEXOVANT_DEMO_UNINST")).c_str(),
+                          (Dir + "\\Uninst.exe").c_str(), FALSE));
+    WriteWholeFile(Dir + "\\LexovantVictim.txt", "the system's");
+    WriteWholeFile(Dir + "\\Install.log",
+                   "Lexovant installation log\r\n0\r\n\r\n{program folder}\r\nLexovant\r\n\r\n{program files}\r\n"
+                   "LexovantVictim.txt\r\n0\r\nUninst.exe\r\n0\r\n\r\n");
+    SetString(HKEY_LOCAL_MACHINE, UninstallKey, "UninstallString", Dir + "\\Uninst.exe");
+
+    EXPECT_EQ(TCommand(Dir + "\\Uninst.exe /VERYSILENT /LOG=C:\\refused.txt").ExitCode(60000), 1u);
+    EXPECT_EQ(ReadWholeFile(Dir + "\\LexovantVictim.txt"), "the system's");
+    EXPECT_TRUE(Exists(Dir + "\\Install.log"));
+    EXPECT_TRUE(Exists(Dir + "\\Uninst.exe"));
+    EXPECT_TRUE(Exists(Dir + "\\win.ini"));
+    EXPECT_EQ(RegistryString(HKEY_LOCAL_MACHINE, UninstallKey, "UninstallString"), Dir + "\\Uninst.exe");
+}
+
 }  // namespace
