@@ -19,11 +19,13 @@ std::string SummaryText(const TUninstallTexts& Texts, const TUninstallOutcome& O
     if (Outcome.Exit() == UninstallDone) {
         Text = Texts.RemovedText;
     } else {
-        Text = Texts.NotRemovedText;
+        if (!Outcome.NotRemoved.empty())
+            Text = Texts.NotRemovedText;
         for (const std::string& Path : Outcome.NotRemoved)
             Text += "\r\n" + Path;
+        // The error that stopped the removal says itself what is left.
         if (!Outcome.Error.empty())
-            Text += "\r\n\r\n" + Outcome.Error;
+            Text += (Text.empty() ? "" : "\r\n\r\n") + Outcome.Error;
     }
     AddList(Text, Texts.KeptChangedText, Outcome.Kept);
     AddList(Text, Texts.KeptOtherText, Outcome.Others);

@@ -153,6 +153,21 @@ protected:
             Run.ExpectFinishedThenFinish();
             ASSERT_TRUE(Exists(Dir + "\\Uninst.exe"));
             ASSERT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, UninstallKey));
+            // The list of installed programs shows the size of what was
+            // installed: the product and the two packs.
+            std::vector<std::string> Installed = Medium.Files();
+            Installed.insert(Installed.end(), {"English.lng", "Nederlands.lng"});
+            unsigned long long Bytes = 0;
+            for (const std::string& Name : Installed) {
+                WIN32_FILE_ATTRIBUTE_DATA Data;
+                ASSERT_TRUE(GetFileAttributesExA((Dir + "\\" + Name).c_str(), GetFileExInfoStandard, &Data)) << Name;
+                Bytes += Data.nFileSizeLow;
+            }
+            DWORD KiB = 0, Size = sizeof KiB;
+            ASSERT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, UninstallKey.c_str(), "EstimatedSize", RRF_RT_REG_DWORD, nullptr,
+                                   &KiB, &Size),
+                      ERROR_SUCCESS);
+            EXPECT_EQ(KiB, (Bytes + 1023) / 1024);
         }();
         return Dir;
     }
