@@ -2,6 +2,7 @@
 
 #include "InstalledTexts.h"
 #include "LinkTarget.h"
+#include "LongPath.h"
 #include "NativeFileSystem.h"
 #include "Placeholder.h"
 #include "ProgramFile.h"
@@ -92,7 +93,11 @@ void RefuseSharedFolder(const std::string& InstallDir)
 
 int RunOriginal(const TUninstallOptions& Options)
 {
-    const std::string InstallDir = ProgramDirectory();
+    // With long names: the log names the files so, and the copy must know
+    // the original among them (the system may give the name it was started
+    // by, short names and all).
+    const std::string Self = LongPath(ProgramFileName());
+    const std::string InstallDir = DirectoryOf(Self);
     RefuseSharedFolder(InstallDir);
     const TUninstallTexts Texts = InstalledTexts(InstallDir);
     std::unique_ptr<TRunLog> Log;
@@ -109,7 +114,7 @@ int RunOriginal(const TUninstallOptions& Options)
     TUninstallOptions ForCopy = Options;
     if (!ForCopy.LogPath.empty())
         ForCopy.LogPath = FullPath(ForCopy.LogPath);
-    return RunTemporaryCopy(ForCopy.Arguments() + " \"/ORIGINAL=" + ProgramFileName() + "\"");
+    return RunTemporaryCopy(ForCopy.Arguments() + " \"/ORIGINAL=" + Self + "\"");
 }
 
 int RunCopy(const TUninstallOptions& Options)

@@ -1,9 +1,13 @@
 // The uninstaller's command line and its summary, without running it.
 #include "CommandLine.h"
+#include "LongPath.h"
+#include "TempDir.h"
 #include "UninstallOptions.h"
 #include "UninstallSummary.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 namespace {
 
@@ -70,6 +74,20 @@ TEST(UninstallSummary, RemovedThenWhatStayedUnderItsHeading)
                                                                                                : UninstallIncomplete)
             << C.Name;
     }
+}
+
+TEST(LongPath, ShortNamesBecomeLongAndAMissingPathStays)
+{
+    TempDir Dir;
+    const std::string Long = Dir.Path() + "\\A folder with a long name\\Uninst.exe";
+    CreateDirectoryA((Dir.Path() + "\\A folder with a long name").c_str(), nullptr);
+    WriteWholeFile(Long, "x");
+    char Short[MAX_PATH] = {};
+    ASSERT_GT(GetShortPathNameA(Long.c_str(), Short, MAX_PATH), 0u);
+    ASSERT_NE(std::string(Short), Long) << "the file system gives short names";
+    EXPECT_EQ(LongPath(Short), LongPath(Long));
+    EXPECT_NE(LongPath(Short).find("\\A folder with a long name\\Uninst.exe"), std::string::npos) << LongPath(Short);
+    EXPECT_EQ(LongPath("C:\\No\\Such~1\\Path"), "C:\\No\\Such~1\\Path");
 }
 
 }  // namespace

@@ -303,10 +303,14 @@ TEST_F(Uninstall, SilentRunsTellByTheirExitCodesAndTheLog)
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, UninstallKey));
 }
 
-TEST_F(Uninstall, AReinstallAfterTheUninstallIsAFirstInstallation)
+TEST_F(Uninstall, AReinstallAfterTheUninstallByTheShortNameIsAFirstInstallation)
 {
     const std::string Dir = InstallProduct();
-    EXPECT_EQ(TCommand("\"" + Dir + "\\Uninst.exe\" /VERYSILENT").ExitCode(60000), 0u);
+    // Started by its short name, it still knows its installation.
+    char Short[MAX_PATH] = {};
+    ASSERT_GT(GetShortPathNameA((Dir + "\\Uninst.exe").c_str(), Short, MAX_PATH), 0u);
+    ASSERT_NE(std::string(Short), Dir + "\\Uninst.exe");
+    EXPECT_EQ(TCommand(std::string(Short) + " /VERYSILENT").ExitCode(60000), 0u);
     ExpectRemoved(Dir);
 
     TSetupRun Run(Medium);
