@@ -223,6 +223,23 @@ TEST_F(Unattended, ExitCode5ForExitAtTheVolumePromptAndTheLogSurvivesAKill)
     EXPECT_EQ(Steps.back(), "Exit code 5");
 }
 
+// The wizard with /SUPPRESSMSGBOXES: nobody is asked for the missing
+// volume, no box waits, the log says what happened.
+TEST_F(Unattended, TheWizardWithSuppressedBoxesFailsAtAMissingVolumeWithoutABox)
+{
+    TInstallMedium Medium;
+    const std::string Volume = Medium.Dir() + "\\Setup.d03";
+    ASSERT_TRUE(DeleteFileA(Volume.c_str()));
+    TSetupRun Run(Medium, {}, "/SUPPRESSMSGBOXES /LOG=" + RunLog);
+    Run.ToConfirmation();
+    Run.Install();
+    ASSERT_TRUE(Run.Program().WaitForExit(60000)) << "the failed extraction ends Setup, no box waits";
+    EXPECT_EQ(Run.Program().ExitCode(), 4u);
+    const std::vector<std::string> Steps = RunLogSteps();
+    ExpectInOrder(Steps, {"Language English", "Checking the medium", "Volume prompt for " + Volume + ": nobody to ask",
+                          "Error: The data volume " + Volume + " is missing.", "Exit code 4"});
+}
+
 TEST_F(Unattended, StartedFromAnotherFolderFindsItsVolumesBesideItself)
 {
     TInstallMedium Medium;
