@@ -40,6 +40,11 @@ std::string& TUninstallTexts::Slot(int Number)
     return this->*EntryOf(Number).Member;
 }
 
+const std::string& TUninstallTexts::Slot(int Number) const
+{
+    return this->*EntryOf(Number).Member;
+}
+
 const char* TUninstallTexts::SlotName(int Number)
 {
     return EntryOf(Number).Name;

@@ -28,6 +28,7 @@ struct TUninstallTexts {
     std::string NotRemovedText;         // heads the list of what could not be removed
 
     std::string& Slot(int Number);
+    const std::string& Slot(int Number) const;
     static const char* SlotName(int Number);
 };
 

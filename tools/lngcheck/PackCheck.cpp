@@ -70,6 +70,7 @@ TPackReport CheckPack(const std::string& Bytes, TLanguagePack& Pack)
     case TSectionState::Loaded:
         if (Texts.NoLogText.find("%f%") == std::string::npos)
             Report.Warnings.push_back("NoLogText lacks %f%");
+        Report.Uninstall = Texts;
         break;
     case TSectionState::Absent:
         break;
