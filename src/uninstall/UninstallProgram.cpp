@@ -22,12 +22,6 @@
 
 namespace {
 
-std::string DirectoryOf(const std::string& Path)
-{
-    const auto Cut = Path.find_last_of("\\:");
-    return Cut == std::string::npos ? std::string() : RemoveTrailingBackslash(Path.substr(0, Cut + 1));
-}
-
 // The path as the copy, started in another folder, must see it.
 std::string FullPath(const std::string& Path)
 {
@@ -114,7 +108,15 @@ int RunOriginal(const TUninstallOptions& Options)
     TUninstallOptions ForCopy = Options;
     if (!ForCopy.LogPath.empty())
         ForCopy.LogPath = FullPath(ForCopy.LogPath);
-    return RunTemporaryCopy(ForCopy.Arguments() + " \"/ORIGINAL=" + Self + "\"");
+    try {
+        return RunTemporaryCopy(ForCopy.Arguments() + " \"/ORIGINAL=" + Self + "\"");
+    } catch (const std::exception& Error) {
+        // No copy runs to write the log: this run does.
+        Log = OpenLog(Options);
+        Report(Log.get(), std::string("Failed: ") + Error.what());
+        Report(Log.get(), "Exit code 1");
+        throw;
+    }
 }
 
 int RunCopy(const TUninstallOptions& Options)

@@ -12,7 +12,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <exception>
 #include <set>
 
@@ -24,8 +23,8 @@ std::string Upper(std::string Text)
     return Text;
 }
 
-// Every file below Dir, full paths, sorted; links are neither followed
-// nor listed as files of their own.
+// Every file below Dir, full paths, in the order the directory search
+// gives them; links to folders are not followed.
 void ListFilesBelow(const std::string& Dir, std::vector<std::string>& Into)
 {
     for (FindFile Search(CombinePath(Dir, "*")); Search.Found(); Search.Next()) {
@@ -40,18 +39,18 @@ void ListFilesBelow(const std::string& Dir, std::vector<std::string>& Into)
     }
 }
 
-std::string DirectoryOf(const std::string& Path)
-{
-    const auto Cut = Path.find_last_of("\\:");
-    return Cut == std::string::npos ? std::string() : RemoveTrailingBackslash(Path.substr(0, Cut + 1));
-}
-
 bool Exists(const std::string& Path)
 {
     return GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace
+
+std::string DirectoryOf(const std::string& Path)
+{
+    const auto Cut = Path.find_last_of("\\:");
+    return Cut == std::string::npos ? std::string() : RemoveTrailingBackslash(Path.substr(0, Cut + 1));
+}
 
 std::optional<std::string> InstalledProgramFolder(const std::string& InstallDir)
 {
@@ -90,8 +89,11 @@ TUninstallOutcome Uninstall(const std::string& InstallDir, const std::string& Pr
         Outcome.NotRemoved.push_back(Path);
         Reported.insert(Upper(Path));
     }
-    if (Outcome.Error.empty() && Exists(CombinePath(InstallDir, "Install.log")))
-        Outcome.NotRemoved.push_back(CombinePath(InstallDir, "Install.log"));
+    const std::string Log = CombinePath(InstallDir, "Install.log");
+    if (Outcome.Error.empty() && Exists(Log)) {
+        Outcome.NotRemoved.push_back(Log);
+        Reported.insert(Upper(Log));
+    }
     std::vector<std::string> Left;
     if (!LinkTarget(InstallDir))
         ListFilesBelow(InstallDir, Left);
@@ -101,14 +103,13 @@ TUninstallOutcome Uninstall(const std::string& InstallDir, const std::string& Pr
     return Outcome;
 }
 
-bool DeleteAfterEnd(const std::string& Uninstaller)
+void DeleteAfterEnd(const std::string& Uninstaller)
 {
-    bool Done = true;
     if (Exists(Uninstaller) && !DeleteFileA(Uninstaller.c_str()))
-        Done = MoveFileExA(Uninstaller.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) != 0;
+        MoveFileExA(Uninstaller.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
     const std::string Dir = DirectoryOf(Uninstaller);
-    // Not empty (files kept or the user's own): it stays, and rightly so.
+    // Not empty (files kept or the user's own): it stays, and rightly so;
+    // but when only the uninstaller is left for later, so is its folder.
     if (!RemoveDirectoryA(Dir.c_str()) && Exists(Uninstaller))
         MoveFileExA(Dir.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
-    return Done;
 }

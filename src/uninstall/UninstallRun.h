@@ -45,5 +45,9 @@ TUninstallOutcome Uninstall(const std::string& InstallDir, const std::string& Pr
 
 // Deletes the uninstaller that was started, now that it has ended, and then
 // its directory when that is empty; what cannot go now is left to the next
-// start of the system. False when that, too, failed.
-bool DeleteAfterEnd(const std::string& Uninstaller);
+// start of the system.
+void DeleteAfterEnd(const std::string& Uninstaller);
+
+// The directory of a file's path, without a trailing backslash (a drive
+// root keeps its own).
+std::string DirectoryOf(const std::string& Path);
