@@ -191,7 +191,7 @@ TEST_F(Settings, TheUninstallEntryHasWhatTheListOfInstalledProgramsShows)
               "\"C:\\Program Files\\Lexovant\\Uninst.exe\" /SILENT");
     EXPECT_EQ(Number(HKEY_LOCAL_MACHINE, UninstallKey, "NoModify"), 1u);
     EXPECT_EQ(Number(HKEY_LOCAL_MACHINE, UninstallKey, "NoRepair"), 1u);
-    // Part 4.2's two values as they were.
+    // The two values that start-up reads, as they were.
     EXPECT_EQ(Value(HKEY_LOCAL_MACHINE, UninstallKey, "DisplayName"), "Lexovant");
     EXPECT_EQ(Value(HKEY_LOCAL_MACHINE, UninstallKey, "UninstallString"), "C:\\Program Files\\Lexovant\\Uninst.exe");
 }
