@@ -10,6 +10,7 @@ struct TUninstallOptions {
     bool Silent = false;
     bool VerySilent = false;
     bool SuppressMsgBoxes = false;
+    bool Help = false;     // /? or /HELP: the usage, and nothing else done
     std::string LogPath;   // /LOG="file": the run's own log; none when empty
     std::string Handover;  // /HANDOVER=PROCESS,PIPE: this is the temporary copy
     std::string Original;  // /ORIGINAL="path": the copy's original

@@ -39,6 +39,13 @@ TEST(UninstallOptions, TheCopyGetsTheUsersOptionsBackAsTheyWere)
     }
 }
 
+TEST(UninstallOptions, HelpIsAskedForEitherWay)
+{
+    for (const char* Asked : {"/?", "-HELP", "/help /SILENT"})
+        EXPECT_TRUE(ParseUninstallOptions(Asked).Help) << Asked;
+    EXPECT_FALSE(ParseUninstallOptions("/SILENT").Help);
+}
+
 TEST(UninstallOptions, WhatItDoesNotTakeIsAUsageError)
 {
     for (const char* Wrong : {"/QUIET", "/LOG", "/SILENT=1", "C:\\x", "/DIR=C:\\x"})

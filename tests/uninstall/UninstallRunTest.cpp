@@ -254,6 +254,12 @@ TEST_F(Uninstall, SilentRunsTellByTheirExitCodesAndTheLog)
 {
     const std::string Dir = InstallProduct();
 
+    // A wrong argument: 1, and no box when the command line asks for none;
+    // the usage asked for: 0. Nothing is touched either way.
+    EXPECT_EQ(TCommand("\"" + Dir + "\\Uninst.exe\" /QUIET /VERYSILENT").ExitCode(30000), 1u);
+    EXPECT_EQ(TCommand("\"" + Dir + "\\Uninst.exe\" /? /SUPPRESSMSGBOXES").ExitCode(30000), 0u);
+    EXPECT_TRUE(Exists(Dir + "\\Lexovant.exe"));
+
     // Without a log beside it: 1; /SILENT says so, as Setup shows its
     // errors, and the other two show nothing.
     CreateDirectoryA("C:\\Elsewhere", nullptr);
