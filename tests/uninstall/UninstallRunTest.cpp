@@ -180,9 +180,11 @@ protected:
     {
         // The original goes once it has ended, after the summary.
         EXPECT_TRUE(WaitUntil([&] { return !Exists(Dir + "\\Uninst.exe"); }, 30000)) << "Uninst.exe itself";
-        for (const std::string& Name : Medium.Files())
-            if (std::find(Kept.begin(), Kept.end(), Name) == Kept.end())
+        for (const std::string& Name : Medium.Files()) {
+            if (std::find(Kept.begin(), Kept.end(), Name) == Kept.end()) {
                 EXPECT_FALSE(Exists(Dir + "\\" + Name)) << Name;
+            }
+        }
         for (const char* Name : {"English.lng", "Nederlands.lng", "Install.log", "Wordlists\\English-German"})
             EXPECT_FALSE(Exists(Dir + "\\" + Name)) << Name;
         for (const char* Link : {"Lexovant.lnk", "Read me.lnk", "Uninstall Lexovant.lnk"})
