@@ -15,30 +15,6 @@
 #include <exception>
 #include <string>
 
-namespace {
-
-// The usage on the console the uninstaller was started from and, unless
-// the command line asks for no boxes, in a message box.
-void ShowUsage(const std::string& Text, bool InBox)
-{
-    WriteToConsole(Text + "\r\n");
-    if (InBox)
-        MessageBoxA(nullptr, Text.c_str(), "Uninstall Lexovant", MB_ICONINFORMATION | MB_OK);
-}
-
-// A command line that is refused may still say that nobody is there to
-// click a box away.
-bool AsksForNoBoxes(const char* CommandLine)
-{
-    for (const std::string& Argument : SplitArguments(CommandLine))
-        for (const char* Quiet : {"/VERYSILENT", "-VERYSILENT", "/SUPPRESSMSGBOXES", "-SUPPRESSMSGBOXES"})
-            if (lstrcmpiA(Argument.c_str(), Quiet) == 0)
-                return true;
-    return false;
-}
-
-}  // namespace
-
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int)
 {
     // Before anything can load a DLL that is not a KnownDLL: the copy runs
@@ -49,11 +25,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int)
     try {
         Options = ParseUninstallOptions(CommandLine);
     } catch (const TUsageError& Error) {
-        ShowUsage(std::string(Error.what()) + "\r\n\r\n" + UninstallUsageText, !AsksForNoBoxes(CommandLine));
+        ShowUsage("Uninstall Lexovant", std::string(Error.what()) + "\r\n\r\n" + UninstallUsageText,
+                  !AsksForNoBoxes(CommandLine));
         return UninstallCouldNotStart;
     }
     if (Options.Help) {
-        ShowUsage(UninstallUsageText, Options.ShowsErrors());
+        ShowUsage("Uninstall Lexovant", UninstallUsageText, Options.ShowsErrors());
         return UninstallDone;
     }
     const bool Copy = !Options.Handover.empty();
