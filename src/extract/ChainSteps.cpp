@@ -18,7 +18,9 @@ TChainSteps::~TChainSteps() = default;
 std::unique_ptr<TDataFile> TChainSteps::Open(const std::string& Name)
 {
     const std::string Path = CombinePath(MediumDir, Name);
-    return std::make_unique<TDataFile>(Path, Log, TargetDir, Output, ExpectedSumOf(Sums, Name, Path));
+    auto Volume = std::make_unique<TDataFile>(Path, Log, TargetDir, Output, ExpectedSumOf(Sums, Name, Path));
+    VolumeOpened(Path);
+    return Volume;
 }
 
 void TChainSteps::InitExtraction()

@@ -41,6 +41,8 @@ protected:
     // Waits until the volume number Number at Path is there, asking the
     // user; false when the user gave up.
     virtual bool WaitForVolume(int Number, const std::string& Path) = 0;
+    // The volume at Path was opened (a log of the run may say so).
+    virtual void VolumeOpened(const std::string& /*Path*/) {}
 
     FileSystem& Files;
 

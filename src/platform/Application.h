@@ -2,6 +2,7 @@
 // The application object: its title, the forms it owns, the message loop.
 #include "Window.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ class TApplication {
 public:
     // The caption of the error box and the text of the task-bar button.
     std::string Title;
+    // When set, takes every error box's text in place of the box: a run
+    // that must not wait for a click logs its errors instead.
+    std::function<void(const std::string&)> OnErrorBox;
 
     // Initialises the common controls and makes the application window,
     // which owns every form.

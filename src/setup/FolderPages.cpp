@@ -26,34 +26,7 @@ bool SortsBefore(const std::string& A, const std::string& B)
                           static_cast<int>(B.size())) == CSTR_LESS_THAN;
 }
 
-// Makes Dir and every missing directory above it; true when Dir was made.
-bool MakeDirectory(const std::string& Dir)
-{
-    return MakeSureDirectoryPathExists(Dir) && CreateDirectoryA(Dir.c_str(), nullptr);
-}
-
 }  // namespace
-
-bool TMainForm::FolderCheck(const std::string& Path)
-{
-    // A directory that is a junction or symbolic link, which whoever made
-    // it can point anywhere, is no place to install into.
-    if (DirectoryExists(Path))
-        return !LinkTarget(Path);
-    // Made absolute first: a ".." in the path would otherwise have the undo
-    // below remove a directory that was there before. A trailing backslash
-    // names the directory before it.
-    const std::string Dir = RemoveTrailingBackslash(FullPathName(Path));
-    TSplitPath Split = SplitExistingPath(Dir, DirectoryExists);
-    const bool Made = MakeDirectory(Dir);
-    // Undo what was made, deepest first; a removal that fails is left.
-    for (std::string Missing = Split.Missing; !Missing.empty();) {
-        RemoveDirectoryA(CombinePath(Split.Existing, Missing).c_str());
-        std::string::size_type Cut = Missing.rfind('\\');
-        Missing.resize(Cut == std::string::npos ? 0 : Cut);
-    }
-    return Made;
-}
 
 void TMainForm::BrowseButtonClick()
 {

@@ -34,17 +34,18 @@ public:
     TRunOutcome Run();
 
 private:
-    void Report(const std::string& What)
-    {
-        if (Tools.Observer)
-            Tools.Observer->Step(What);
-    }
+    void Report(const std::string& What) { ::Report(Tools.Observer, What); }
     // Ask: an existing pack is replaced only after a Yes.
     void CopyLanguagePacks(TLogFile& Log, bool Ask);
 
     TSetupPars& Pars;
     const std::vector<std::string>& Packs;
     const TRunTools& Tools;
+
+public:
+    // Set once the extraction has begun: a failure from then on is one of
+    // the installation itself.
+    bool Extracting = false;
 };
 
 TRunOutcome TRun::Run()
@@ -62,17 +63,24 @@ TRunOutcome TRun::Run()
         // the same way; a run started again installs over the old files.
         Pars.PrevInstallFound = false;
         Report("Removing the previous installation in " + Pars.PrevInstallDir);
-        RemovePreviousInstallation(Tools.Owner, Pars.PrevInstallDir, Pars.PrevProgFolder);
+        RemovePreviousInstallation(Tools.Owner, Pars.PrevInstallDir, Pars.PrevProgFolder, Tools.Observer);
     }
     // Its result is not looked at: a directory that could not be made
     // shows when the log is created in it.
-    MakeSureDirectoryPathExists(CombinePath(Pars.InstallDir, "Install.log"));
+    if (!DirectoryExists(Pars.InstallDir)) {
+        MakeSureDirectoryPathExists(CombinePath(Pars.InstallDir, "Install.log"));
+        Report("Made the directory " + Pars.InstallDir);
+    }
     // Creating the log replaces whatever has its name, a link included.
     TLinkGuard(Files, Pars.InstallDir).RequireNoLink("Install.log", true);
     TLogFile Log(Files, Pars.InstallDir, Pars.ProgFolder, LanguagePack->LogHeaderText);
+    Log.SetObserver(Tools.Observer);
+    Report("Created " + CombinePath(Pars.InstallDir, "Install.log"));
 
     Report("Extracting into " + Pars.InstallDir);
-    TExtractResult Extracted = Tools.Extract(TExtractJob{Log, Pars.InstallDir, MediumDir, Tools.Questions});
+    Extracting = true;
+    TExtractResult Extracted =
+        Tools.Extract(TExtractJob{Log, Pars.InstallDir, MediumDir, Tools.Questions, Tools.Observer});
     if (Extracted.End == TExtractEnd::Failed)
         return {TRunEnd::Failed, Extracted.Error, true};
     // The log, with what was extracted so far, is ended by its destructor.
@@ -85,7 +93,7 @@ TRunOutcome TRun::Run()
     CreateShortcuts(Tools.Owner, Pars.InstallDir, Pars.ProgFolder, Log);
     Log.Close();
     Report("Writing the settings");
-    WriteSettings(Pars.LanguageName, Pars.InstallDir);
+    WriteSettings(Pars.LanguageName, Pars.InstallDir, Tools.Observer);
     return {TRunEnd::Finished, {}, false};
 }
 
@@ -113,6 +121,7 @@ void TRun::CopyLanguagePacks(TLogFile& Log, bool Ask)
                 break;
             default:
                 Copied = false;
+                Report("Kept " + Destination + ": not replaced");
                 break;
             }
         }
@@ -127,9 +136,10 @@ void TRun::CopyLanguagePacks(TLogFile& Log, bool Ask)
 
 TRunOutcome InstallProduct(TSetupPars& Pars, const std::vector<std::string>& Packs, const TRunTools& Tools)
 {
+    TRun Run(Pars, Packs, Tools);
     try {
-        return TRun(Pars, Packs, Tools).Run();
+        return Run.Run();
     } catch (const std::exception& Error) {
-        return {TRunEnd::Failed, Error.what(), false};
+        return {Run.Extracting ? TRunEnd::Failed : TRunEnd::FailedBeforeExtraction, Error.what(), false};
     }
 }

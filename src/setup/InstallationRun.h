@@ -6,6 +6,8 @@
 // what it is given, so that a run without the wizard can give other answers
 // and another way to extract; it says how it ended and leaves the windows
 // to its caller.
+#include "RunObserver.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,27 +19,22 @@ struct TExtractJob;
 struct TExtractResult;
 struct TSetupPars;
 
-// Told of each step as it begins, e.g. for a log of Setup's own actions.
-class TRunObserver {
-public:
-    virtual ~TRunObserver() = default;
-    virtual void Step(const std::string& What) = 0;
-};
-
 struct TRunTools {
     // The overwrite prompts, the exit confirmation and the volume prompt.
     ExtractQuestions& Questions;
     // Extracts the product as Job says, e.g. through the progress dialog.
-    std::function<TExtractResult(const TExtractJob&)> Extract;
+    using TExtract = std::function<TExtractResult(const TExtractJob&)>;
+    TExtract Extract;
     // The window that shell questions belong to; nullptr for none.
     HWND Owner = nullptr;
     TRunObserver* Observer = nullptr;
 };
 
 enum class TRunEnd {
-    Finished,   // installed: the finished page follows
-    Cancelled,  // the user gave up during the extraction
-    Failed,     // a step failed with Error
+    Finished,                // installed: the finished page follows
+    Cancelled,               // the user gave up during the extraction
+    FailedBeforeExtraction,  // the medium, the removal, the directory or the log failed with Error
+    Failed,                  // the extraction or a step after it failed with Error
 };
 
 struct TRunOutcome {

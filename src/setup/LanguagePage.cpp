@@ -2,17 +2,14 @@
 // highlight and clicks, and SetLanguage, which puts a pack's texts on every
 // window.
 #include "ErrorBox.h"
-#include "FindFile.h"
+#include "ExitCodes.h"
 #include "Main.h"
-#include "NativeFileSystem.h"
 #include "Placeholder.h"
-#include "ProgramFile.h"
+#include "RunObserver.h"
+#include "SetupForms.h"
 #include "SetupPars.h"
-#include "Unit_ExitForm.h"
-#include "Unit_ExtractForm.h"
+#include "StartChoices.h"
 #include "Unit_LanguagePack.h"
-#include "Unit_OverwriteForm.h"
-#include "Unit_Paths.h"
 
 #include <windows.h>
 
@@ -26,20 +23,15 @@ const char* const ProductVersion = "1.0";
 
 void TMainForm::FindLanguagePacks()
 {
-    const std::string Dir = ProgramDirectory();
-    NativeFileSystem Files;
-    for (FindFile Search(CombinePath(Dir, "*.lng")); Search.Found(); Search.Next()) {
-        const WIN32_FIND_DATAA& Entry = Search.Data();
-        if (Entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM))
-            continue;
-        std::string Name = Entry.cFileName;
-        if (Name.size() > 4 && IsLanguagePack(Files, CombinePath(Dir, Name)))
-            LanguageBox.Add(Name.substr(0, Name.size() - 4));
-    }
+    for (const std::string& Name : FindLanguagePackNames())
+        LanguageBox.Add(Name);
     if (LanguageBox.Count() == 0) {
         ShowErrorBox("Could not find a language pack.");
+        SetupPars.ExitCode = ExitCouldNotStart;
         SetupPars.CloseWithoutAsking = true;
         Close();
+    } else if (!PresetLanguage.empty()) {
+        SetLanguage(PresetLanguage);
     } else if (LanguageBox.Count() == 1) {
         SetLanguage(LanguageBox.Item(0));
     }
@@ -95,6 +87,7 @@ void TMainForm::SetLanguage(const std::string& Name)
         return;
     }
     SetupPars.LanguageName = Name;
+    Report(RunLog, "Language " + Name);
     ApplyLanguageTexts();
     SetupPars.CloseWithoutAsking = false;
     EnterPage(0);
@@ -120,7 +113,5 @@ void TMainForm::ApplyLanguageTexts()
     ConfirmSettingsLabel.SetText(Pack.ConfirmSettingsText);
     FinishedLabel.SetText(Pack.FinishedText);
 
-    ExitForm->ApplyTexts(Pack);
-    ExtractForm->ApplyTexts(Pack);
-    OverwriteForm->ApplyTexts(Pack);
+    ApplyDialogTexts(Pack);
 }

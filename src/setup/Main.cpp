@@ -68,6 +68,13 @@ void TMainForm::FormCreate()
     CancelButton.SetText("Stop");
 }
 
+void TMainForm::TakeCommandLine(const TSetupOptions& Options, TRunObserver* Log, const std::string& Language)
+{
+    this->Options = Options;
+    RunLog = Log;
+    PresetLanguage = Language;
+}
+
 void TMainForm::FormShow()
 {
     if (std::exchange(ShownBefore, true))

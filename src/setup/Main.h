@@ -2,12 +2,15 @@
 // The wizard window. Its handlers live in several files, one job each:
 // Main.cpp (creation, showing, closing), WizardPages.cpp (the page table,
 // Next and Back), LanguagePage.cpp (the language list and SetLanguage),
-// FolderPages.cpp (the folder check, Browse and the folder tree),
+// FolderPages.cpp (Browse and the folder tree),
 // InstallationRunPage.cpp (what Next on the confirmation page does).
 #include "Form.h"
 #include "ImageList.h"
+#include "SetupOptions.h"
 
 #include <string>
+
+class TRunObserver;
 
 class TMainForm : public TForm {
 public:
@@ -25,6 +28,11 @@ public:
     TEdit &InstallDirEdit, &ProgFolderEdit;
     TButton& BrowseButton;
     TTreeView& ProgFoldersTree;
+
+    // What the command line asks of the wizard: how its questions are
+    // answered, the log of the run (or nullptr), and the language to apply
+    // at once (or "").
+    void TakeCommandLine(const TSetupOptions& Options, TRunObserver* Log, const std::string& Language);
 
 protected:
     void FormShow() override;
@@ -75,8 +83,6 @@ private:
     void ApplyLanguageTexts();
 
     // FolderPages.cpp
-    // True when Path exists or can be made. Leaves the disk as it was.
-    bool FolderCheck(const std::string& Path);
     void BrowseButtonClick();
     std::string BrowseForFolder();
     void FillProgFoldersTree();
@@ -86,6 +92,9 @@ private:
     // Closed and open folder, for ProgFoldersTree.
     TOwnedImageList ImageList;
     bool ShownBefore = false;
+    TSetupOptions Options;
+    TRunObserver* RunLog = nullptr;
+    std::string PresetLanguage;
     // Where a mouse button was last pressed on LanguageBox.
     POINT MouseDownPos{};
 };

@@ -9,12 +9,18 @@
 
 void CreateSetupForms(TSetupForms Which)
 {
-    const bool Wizard = Which == TSetupForms::Wizard;
-    if (Wizard)
+    if (Which == TSetupForms::Wizard)
         MainForm = Application.CreateForm<TMainForm>();
     ExitForm = Application.CreateForm<TExitForm>();
-    if (Wizard)
+    if (Which != TSetupForms::Dialogs)
         FullScreenForm = Application.CreateForm<TFullScreenForm>();
     ExtractForm = Application.CreateForm<TExtractForm>();
     OverwriteForm = Application.CreateForm<TOverwriteForm>();
+}
+
+void ApplyDialogTexts(const TLanguagePack& Pack)
+{
+    ExitForm->ApplyTexts(Pack);
+    ExtractForm->ApplyTexts(Pack);
+    OverwriteForm->ApplyTexts(Pack);
 }

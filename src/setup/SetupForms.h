@@ -6,7 +6,13 @@
 
 enum class TSetupForms {
     Wizard,   // all five, as Setup.exe makes them
+    Silent,   // all but the wizard: an installation without pages
     Dialogs,  // the exit confirmation, the progress dialog and the overwrite prompt alone
 };
 
+class TLanguagePack;
+
 void CreateSetupForms(TSetupForms Which);
+
+// Puts Pack's texts on the three dialogs.
+void ApplyDialogTexts(const TLanguagePack& Pack);

@@ -12,6 +12,7 @@ struct TSetupPars {
     std::string PrevProgFolder;      // from the previous Install.log
     bool PrevInstallFound = false;   // a previous installation and its program folder were found
     bool CloseWithoutAsking = false; // closing the main window asks nothing
+    int ExitCode = 2;                // Setup's exit code if it ended now: the user left before the installation
 };
 
 extern TSetupPars SetupPars;

@@ -3,6 +3,7 @@
 #include "DirectoryPath.h"
 #include "ErrorBox.h"
 #include "FindFile.h"
+#include "FolderCheck.h"
 #include "FolderPaths.h"
 #include "Main.h"
 #include "SetupPars.h"
@@ -12,6 +13,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -106,26 +108,23 @@ bool TMainForm::LeaveLicencePage()
 
 bool TMainForm::LeaveInstallDirPage()
 {
-    std::string Typed = InstallDirEdit.Text();
-    if (!FolderCheck(Typed)) {
+    std::optional<std::string> Dir = CheckedInstallDir(InstallDirEdit.Text());
+    if (!Dir) {
         RefuseFolder(InstallDirEdit);
         return false;
     }
-    std::string Full = FullPathName(Typed);
-    if (Full.empty())
-        throw std::runtime_error(LanguagePack->DirErrorText);
-    SetupPars.InstallDir = RemoveTrailingBackslash(Full);
+    SetupPars.InstallDir = *Dir;
     return true;
 }
 
 bool TMainForm::LeaveProgFolderPage()
 {
-    std::string Typed = ProgFolderEdit.Text();
-    if (!FolderCheck(CombinePath(GetProgramsFolder(Handle()), Typed))) {
+    std::optional<std::string> Folder = CheckedProgFolder(ProgFolderEdit.Text(), Handle());
+    if (!Folder) {
         RefuseFolder(ProgFolderEdit);
         return false;
     }
-    SetupPars.ProgFolder = RemoveTrailingBackslash(Typed);
+    SetupPars.ProgFolder = *Folder;
     return true;
 }
 

@@ -1,13 +1,14 @@
 #include "Unit_Logfile.h"
 
 #include "FileSystem.h"
+#include "RunObserver.h"
 #include "Unit_Paths.h"
 
 #include <stdexcept>
 
 TLogFile::TLogFile(FileSystem& Files, const std::string& InstallDir, const std::string& ProgFolder,
                    const std::string& HeaderText)
-    : File(Files.Create(CombinePath(InstallDir, "Install.log")))
+    : File(Files.Create(CombinePath(InstallDir, "Install.log"))), InstallDir(InstallDir), ProgFolder(ProgFolder)
 {
     WriteLine(HeaderText);
     WriteLine("0");
@@ -30,17 +31,28 @@ TLogFile::~TLogFile()
 
 void TLogFile::BeginProgramFiles()
 {
-    WriteLine("");
-    WriteLine("{program files}");
+    Put("");
+    Put("{program files}");
+    Section = TSection::ProgramFiles;
 }
 
 void TLogFile::BeginProgramFolderFiles()
 {
-    WriteLine("");
-    WriteLine("{program folder files}");
+    Put("");
+    Put("{program folder files}");
+    Section = TSection::ProgramFolderFiles;
 }
 
 void TLogFile::WriteLine(const std::string& Text)
+{
+    Put(Text);
+    if (Section == TSection::ProgramFiles)
+        Report(Observer, "Writing " + CombinePath(InstallDir, Text));
+    else if (Section == TSection::ProgramFolderFiles)
+        Report(Observer, "Shortcut " + CombinePath(ProgFolder, Text));
+}
+
+void TLogFile::Put(const std::string& Text)
 {
     if (!File)
         throw std::logic_error("Install.log is already closed");
@@ -50,12 +62,12 @@ void TLogFile::WriteLine(const std::string& Text)
 
 void TLogFile::WriteNumber(std::int32_t Value)
 {
-    WriteLine(std::to_string(Value));
+    Put(std::to_string(Value));
 }
 
 void TLogFile::Close()
 {
-    WriteLine("");
+    Put("");
     std::unique_ptr<FileWriter> Closing = std::move(File);
     Closing->Close();
 }

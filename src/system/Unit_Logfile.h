@@ -13,6 +13,7 @@
 
 class FileSystem;
 class FileWriter;
+class TRunObserver;
 
 class TLogFile {
 public:
@@ -30,6 +31,7 @@ public:
     void BeginProgramFiles();
     // An empty line, then "{program folder files}".
     void BeginProgramFolderFiles();
+    // In a section, Text is a file's name: Observer, if set, is told.
     void WriteLine(const std::string& Text);
     // Decimal, with a minus sign when negative.
     void WriteNumber(std::int32_t Value);
@@ -37,6 +39,14 @@ public:
     // written afterwards.
     void Close();
 
+    // Told of every file that a section records, with its path.
+    void SetObserver(TRunObserver* Observer) { this->Observer = Observer; }
+
 private:
+    void Put(const std::string& Line);
+
     std::unique_ptr<FileWriter> File;
+    std::string InstallDir, ProgFolder;
+    enum class TSection { Head, ProgramFiles, ProgramFolderFiles } Section = TSection::Head;
+    TRunObserver* Observer = nullptr;
 };

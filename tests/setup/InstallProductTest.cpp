@@ -76,7 +76,7 @@ TEST(InstallProduct, AMediumNotFoundFailsBeforeAnythingIsRemoved)
     RunFixture R;
     InDirectory Here(R.Scratch.Path());
     TRunOutcome Outcome = R.Install();
-    EXPECT_EQ(Outcome.End, TRunEnd::Failed);
+    EXPECT_EQ(Outcome.End, TRunEnd::FailedBeforeExtraction);
     EXPECT_EQ(Outcome.Error.rfind("Could not find Setup.d01: ", 0), 0u) << Outcome.Error;
     EXPECT_FALSE(Outcome.Shown);
     EXPECT_TRUE(R.Pars.PrevInstallFound);
@@ -114,7 +114,9 @@ TEST(InstallProduct, TheExtractionsEndBecomesTheRunsEnd)
         // The log was begun before the extraction and stays.
         EXPECT_TRUE(std::filesystem::exists(R.Pars.InstallDir + "\\Install.log"));
         EXPECT_EQ(R.Observer.Steps,
-                  (std::vector<std::string>{"Checking the medium", "Extracting into " + R.Pars.InstallDir}));
+                  (std::vector<std::string>{"Checking the medium", "Made the directory " + R.Pars.InstallDir,
+                                            "Created " + R.Pars.InstallDir + "\\Install.log",
+                                            "Extracting into " + R.Pars.InstallDir}));
     }
 }
 
@@ -132,8 +134,10 @@ TEST(InstallProduct, TheRemovalIsTriedOnceOnly)
     EXPECT_EQ(R.Observer.Steps[1], "Removing the previous installation in " + R.Pars.PrevInstallDir);
     R.Observer.Steps.clear();
     R.Install();
-    EXPECT_EQ(R.Observer.Steps,
-              (std::vector<std::string>{"Checking the medium", "Extracting into " + R.Pars.InstallDir}));
+    ASSERT_FALSE(R.Observer.Steps.empty());
+    for (const std::string& Step : R.Observer.Steps)
+        EXPECT_NE(Step.rfind("Removing", 0), 0u) << Step;
+    EXPECT_EQ(R.Observer.Steps.back(), "Extracting into " + R.Pars.InstallDir);
 }
 
 }  // namespace

@@ -35,13 +35,14 @@ void WelcomeToDirectoryPage(HWND Main)
     ASSERT_TRUE(WaitUntil([&] { return IsShown(Control(Main, Id::InstallDirPanel)); }, 10000));
 }
 
-TSetupRun::TSetupRun(const std::string& SetupExe, const std::string& WorkDir) : Setup(SetupExe, {}, WorkDir)
+TSetupRun::TSetupRun(const std::string& SetupExe, const std::string& WorkDir, const std::string& Arguments)
+    : Setup(SetupExe, Arguments, WorkDir)
 {
     Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup");
 }
 
-TSetupRun::TSetupRun(const TInstallMedium& Medium, const std::string& WorkDir)
-    : TSetupRun(Medium.SetupExe(), WorkDir.empty() ? Medium.Dir() : WorkDir)
+TSetupRun::TSetupRun(const TInstallMedium& Medium, const std::string& WorkDir, const std::string& Arguments)
+    : TSetupRun(Medium.SetupExe(), WorkDir.empty() ? Medium.Dir() : WorkDir, Arguments)
 {
     Packs = {"English", "Nederlands"};
 }

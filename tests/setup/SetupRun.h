@@ -26,11 +26,12 @@ void WelcomeToDirectoryPage(HWND Main);
 
 class TSetupRun {
 public:
-    // Started in WorkDir.
-    TSetupRun(const std::string& SetupExe, const std::string& WorkDir);
-    // Started in WorkDir, the medium's own folder when empty; its language
-    // page must list the medium's two packs.
-    explicit TSetupRun(const TInstallMedium& Medium, const std::string& WorkDir = {});
+    // Started in WorkDir with Arguments.
+    TSetupRun(const std::string& SetupExe, const std::string& WorkDir, const std::string& Arguments = {});
+    // Started in WorkDir, the medium's own folder when empty, with
+    // Arguments; its language page must list the medium's two packs.
+    explicit TSetupRun(const TInstallMedium& Medium, const std::string& WorkDir = {},
+                       const std::string& Arguments = {});
 
     HWND Item(int Id) const { return Driver::Control(Main, Id); }
     bool Shows(int Panel, int Milliseconds = 10000) const;

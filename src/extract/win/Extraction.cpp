@@ -1,5 +1,7 @@
 #include "Extraction.h"
 
+#include "ErrorBox.h"
+#include "RunObserver.h"
 #include "Unit_LanguagePack.h"
 #include "VolumeQuestion.h"
 
@@ -20,6 +22,7 @@ TExtraction::TExtraction(const TExtractJob& Job, TExtractView& View)
     : TChainSteps(TExtractionFiles::Files, Job.Questions, PackText(&TLanguagePack::OverwriteText), Job.Log,
                   Job.TargetDir, Job.MediumDir, DialogPieceTime),
       Questions(Job.Questions),
+      Observer(Job.Observer),
       View(View)
 {
 }
@@ -34,6 +37,33 @@ void TExtraction::Fail(const std::string& What)
     End = TExtractEnd::Failed;
     Error = What;
     View.Ended(End);
+}
+
+void TExtraction::RunStep(const std::function<void()>& Step)
+{
+    struct TTimed {
+        TStepStats& Stats;
+        std::chrono::steady_clock::time_point Began = std::chrono::steady_clock::now();
+        ~TTimed() { Stats.Add(std::chrono::steady_clock::now() - Began); }
+    } Timed{Stats};
+    try {
+        Step();
+    } catch (const std::exception& Error) {
+        ShowErrorBox(Error.what());
+        // Closes without a further question: the error was the answer.
+        Fail(Error.what());
+        throw TStepFailed{};
+    }
+}
+
+TExtractResult TExtraction::Result() const
+{
+    TExtractResult Result;
+    Result.End = End == TExtractEnd::Completed || End == TExtractEnd::Failed ? End : TExtractEnd::Cancelled;
+    Result.Error = Error;
+    Result.OverwriteAll = OverwriteAll;
+    Result.Stats = Stats;
+    return Result;
 }
 
 void TExtraction::CopyPiece(std::int32_t Budget, bool EndsStep)
@@ -78,6 +108,11 @@ bool TExtraction::WaitForVolume(int Number, const std::string& Path)
         return true;
     End = TExtractEnd::GivenUp;
     return false;
+}
+
+void TExtraction::VolumeOpened(const std::string& Path)
+{
+    Report(Observer, "Opened the volume " + Path);
 }
 
 void TExtraction::NoteCopyAborted()

@@ -8,10 +8,12 @@
 #include "NativeFileSystem.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 class ExtractQuestions;
 class TLogFile;
+class TRunObserver;
 
 // What the installation run hands to the extraction.
 struct TExtractJob {
@@ -19,7 +21,11 @@ struct TExtractJob {
     std::string TargetDir;
     std::string MediumDir;  // where Setup.d01 is; "" for the current directory
     ExtractQuestions& Questions;
+    TRunObserver* Observer = nullptr;  // told of each volume opened
 };
+
+// Thrown by RunStep after a failed step, to end the sequence that ran it.
+struct TStepFailed {};
 
 // How the extraction ended, or that it has not yet.
 enum class TExtractEnd {
@@ -42,6 +48,14 @@ struct TStepStats {
         if (Took > Longest)
             Longest = Took;
     }
+};
+
+// What an extraction left behind.
+struct TExtractResult {
+    TExtractEnd End = TExtractEnd::Cancelled;  // Completed, Cancelled or Failed
+    std::string Error;                          // what failed, already shown
+    bool OverwriteAll = false;                  // Yes to all was chosen at a prompt
+    TStepStats Stats;
 };
 
 // What shows the extraction while it runs.
@@ -73,6 +87,11 @@ public:
     bool Finished() const;
     // A step's error: shown by the view's owner, it ends the extraction.
     void Fail(const std::string& What);
+    // Carries Step out, timed. An error there is shown in the error box and
+    // fails the extraction; TStepFailed then ends the sequence.
+    void RunStep(const std::function<void()>& Step);
+    // What was left behind, once the extraction has ended.
+    TExtractResult Result() const;
 
     void CopyPiece(std::int32_t Budget, bool EndsStep) override;
     void EndOfData() override;
@@ -83,11 +102,13 @@ public:
 protected:
     bool Held() override;
     bool WaitForVolume(int Number, const std::string& Path) override;
+    void VolumeOpened(const std::string& Path) override;
 
 private:
     // Giving up at the overwrite prompt ends the extraction.
     void NoteCopyAborted();
 
     ExtractQuestions& Questions;
+    TRunObserver* Observer;
     TExtractView& View;
 };

@@ -12,14 +12,6 @@
 
 class TLanguagePack;
 
-// What an extraction left behind.
-struct TExtractResult {
-    TExtractEnd End = TExtractEnd::Cancelled;  // Completed, Cancelled or Failed
-    std::string Error;                          // what failed, already shown
-    bool OverwriteAll = false;                  // Yes to all was chosen at a prompt
-    TStepStats Stats;
-};
-
 class TExtractForm : public TForm, public TExtractView {
 public:
     TExtractForm();

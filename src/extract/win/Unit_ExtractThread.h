@@ -17,8 +17,7 @@ protected:
     void Execute() override;
 
 private:
-    // Runs Step on the user-interface thread, timed. An error there is shown
-    // in the error box and fails the extraction; the body then ends.
+    // Runs Step on the user-interface thread (TExtraction::RunStep).
     void RunStep(const std::function<void()>& Step);
 
     TExtraction& Work;

@@ -9,6 +9,7 @@
 #include "LogReaders.h"
 #include "NativeFileSystem.h"
 #include "RemovalPlan.h"
+#include "RunObserver.h"
 #include "Registry.h"
 #include "ShellFolders.h"
 #include "Unit_Paths.h"
@@ -88,7 +89,7 @@ TListing ListFiles(const std::string& Dir)
 // a look-up in that listing; the link checks come only for a file to be
 // deleted, and each directory's removal once at the end.
 void RemoveSection(const std::string& Base, const std::string& Prefix, const std::vector<TLogEntry>& Entries,
-                   bool Stamped)
+                   bool Stamped, TRunObserver* Observer)
 {
     std::unordered_map<std::string, TListing> Listings;  // by upper-case directory below Base
     // An entry whose way passes through a junction or symbolic link, or
@@ -102,18 +103,29 @@ void RemoveSection(const std::string& Base, const std::string& Prefix, const std
         if (New)
             Listing->second = ListFiles(Directory.empty() ? Base : CombinePath(Base, Directory));
         auto File = Listing->second.find(Upper(Relative.substr(Cut == std::string::npos ? 0 : Cut + 1)));
-        return File != Listing->second.end() && IsUnchanged(File->second, Stamped, Entry) &&
-               !Links.FirstLink(Relative, true);
+        if (File == Listing->second.end())
+            return false;
+        if (!IsUnchanged(File->second, Stamped, Entry)) {
+            Report(Observer, "Kept " + CombinePath(Base, Relative) + ": changed since it was installed");
+            return false;
+        }
+        if (Links.FirstLink(Relative, true)) {
+            Report(Observer, "Kept " + CombinePath(Base, Relative) + ": reached through a link");
+            return false;
+        }
+        return true;
     };
     const TRemovalPlan Plan = PlanRemoval(Prefix, Entries, Deletable);
-    for (const std::string& Relative : Plan.Files)
-        DeleteFileA(CombinePath(Base, Relative).c_str());
+    for (const std::string& Relative : Plan.Files) {
+        const std::string Path = CombinePath(Base, Relative);
+        Report(Observer, (DeleteFileA(Path.c_str()) ? "Deleted " : "Could not delete ") + Path);
+    }
     // Removal fails on a directory that is not empty, which is what keeps a
     // changed file's directories; a junction or symbolic link, or a
     // directory reached through one, is not touched.
     for (const std::string& Directory : Plan.Directories)
-        if (!Links.FirstLink(Directory, true))
-            RemoveDirectoryA(CombinePath(Base, Directory).c_str());
+        if (!Links.FirstLink(Directory, true) && RemoveDirectoryA(CombinePath(Base, Directory).c_str()))
+            Report(Observer, "Removed the directory " + CombinePath(Base, Directory));
 }
 
 }  // namespace
@@ -139,7 +151,8 @@ void DeleteCommandKey(TRegistry& Reg, const std::string& Path)
         Reg.DeleteKey(Path);
 }
 
-void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, const std::string& PrevProgFolder)
+void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, const std::string& PrevProgFolder,
+                                TRunObserver* Observer)
 {
     {
         TRegistry Reg(HKEY_CLASSES_ROOT);
@@ -150,10 +163,10 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
     }
     // Start-up finds no previous installation in such directories; the
     // removal holds to that on its own.
-    if (IsSharedSystemFolder(PrevInstallDir))
+    if (IsSharedSystemFolder(PrevInstallDir) || !IsAbsolute(PrevInstallDir) || LinkTarget(PrevInstallDir)) {
+        Report(Observer, "Left alone: " + PrevInstallDir + " is no directory of its own");
         return;
-    if (!IsAbsolute(PrevInstallDir) || LinkTarget(PrevInstallDir))
-        return;
+    }
     const std::string Programs = GetProgramsFolder(Owner);
     const std::string LogPath = CombinePath(PrevInstallDir, "Install.log");
     TLogSections Log;
@@ -167,9 +180,11 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
     }
 
     if (IsAbsolute(Programs) && StaysInside(PrevProgFolder))
-        RemoveSection(Programs, PrevProgFolder, Log.ProgramFolderFiles, Log.Stamped);
-    RemoveSection(PrevInstallDir, "", Log.ProgramFiles, Log.Stamped);
+        RemoveSection(Programs, PrevProgFolder, Log.ProgramFolderFiles, Log.Stamped, Observer);
+    RemoveSection(PrevInstallDir, "", Log.ProgramFiles, Log.Stamped, Observer);
 
-    DeleteFileA(LogPath.c_str());
-    RemoveDirectoryA(PrevInstallDir.c_str());
+    if (DeleteFileA(LogPath.c_str()))
+        Report(Observer, "Deleted " + LogPath);
+    if (RemoveDirectoryA(PrevInstallDir.c_str()))
+        Report(Observer, "Removed the directory " + PrevInstallDir);
 }

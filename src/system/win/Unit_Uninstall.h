@@ -9,6 +9,7 @@
 #include <string>
 
 class TRegistry;
+class TRunObserver;
 
 // The way forward that an unreadable old log's error names.
 inline const char* const PreviousInstallationKeptText =
@@ -42,4 +43,8 @@ void DeleteCommandKey(TRegistry& Reg, const std::string& Path);
 // own; the log is read whole before anything is deleted, so nothing but
 // the verb keys is touched then. The caller runs the removal once only, so
 // that the next Next installs over the old files instead of failing again.
-void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, const std::string& PrevProgFolder);
+//
+// Observer, when given, is told of each file deleted or kept (and why) and
+// each directory removed.
+void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, const std::string& PrevProgFolder,
+                                TRunObserver* Observer = nullptr);
