@@ -125,9 +125,10 @@ TEST(SetupWindow, StopEscAndCloseBoxEndAtOnce)
         TStartedSetup Setup;
         ASSERT_NE(Setup.Main, nullptr) << W.Name;
         W.Leave(Setup.Main);
-        // A question would wait for an answer; the program ends instead.
+        // A question would wait for an answer; the program ends instead,
+        // telling its caller that the user left before the installation.
         EXPECT_TRUE(Setup.Program.WaitForExit(5000)) << W.Name;
-        EXPECT_EQ(Setup.Program.ExitCode(), 0u) << W.Name;
+        EXPECT_EQ(Setup.Program.ExitCode(), 2u) << W.Name;
     }
 }
 
