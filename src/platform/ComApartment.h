@@ -1,7 +1,7 @@
 #pragma once
 // COM for the calling thread, single-threaded apartment, for the lifetime of
-// the object: held around the work that needs it (the shortcuts, the folder
-// dialog), so that Setup's start does not pay for starting COM.
+// the object. Setup holds one only around the work that needs it (the
+// shortcuts, the folder dialog), so that its start does not pay for COM.
 #include <objbase.h>
 
 class TComApartment {
