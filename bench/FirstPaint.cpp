@@ -15,8 +15,9 @@
 // are then closed, and it must end.
 //
 // Prints one line per run, then per program the median, minimum and maximum
-// time, the working set at the first page (median), and the median of the
-// ratios to the yardstick of the same run.
+// time, the working set at the first page (median), the median of the
+// ratios to the yardstick of the same run, and the ratio of the fastest runs
+// (the least disturbed by other work on the machine).
 #include <windows.h>
 
 #include <psapi.h>
@@ -186,10 +187,14 @@ int main(int Count, char** Arguments)
             Memory.push_back(static_cast<double>(Starts[Which][Run].WorkingSet) / 1024);
             Ratios.push_back(Starts[Which][Run].Ms / Starts[0][Run].Ms);
         }
-        std::printf("%s: first page %.0f ms (min %.0f, max %.0f), working set %.0f KiB, ratio to %s %.2f\n",
-                    NameOf(Programs[Which]).c_str(), Median(Times), *std::min_element(Times.begin(), Times.end()),
-                    *std::max_element(Times.begin(), Times.end()), Median(Memory), NameOf(Programs[0]).c_str(),
-                    Median(Ratios));
+        double Fastest = *std::min_element(Times.begin(), Times.end());
+        double FastestFirst = Starts[0][0].Ms;
+        for (const TStart& Start : Starts[0])
+            FastestFirst = std::min(FastestFirst, Start.Ms);
+        std::printf("%s: first page %.0f ms (min %.0f, max %.0f), working set %.0f KiB, ratio to %s %.2f"
+                    " (fastest to fastest %.2f)\n",
+                    NameOf(Programs[Which]).c_str(), Median(Times), Fastest, *std::max_element(Times.begin(), Times.end()),
+                    Median(Memory), NameOf(Programs[0]).c_str(), Median(Ratios), Fastest / FastestFirst);
     }
     return 0;
 }

@@ -4,8 +4,8 @@
 # (bench/BareWindow.cpp, one window created, shown and painted), each
 # started RUNS times in turns under Wine, timed from the process's start to
 # its first page painted (bench/FirstPaint.cpp). Prints every run, then the
-# medians, extremes, the working set at the first page and the median of the
-# paired ratios to the bare window.
+# medians, extremes, the working set at the first page, the median of the
+# paired ratios to the bare window and the ratio of the fastest runs.
 #   bash bench/startup.sh [RUNS]   (7 by default)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
