@@ -1,7 +1,6 @@
 // The program entry of the installer: the command line, then the wizard or
 // an installation without its pages; the exit code says how it ended.
 #include "Application.h"
-#include "ComApartment.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "DllSearch.h"
@@ -51,8 +50,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int)
 {
     // Before anything can load a DLL that is not a KnownDLL.
     RestrictDllSearch();
-    // The shell-link objects of the shortcuts need COM on this thread.
-    TComApartment Com;
     Application.Title = "Setup";
 
     TSetupOptions Options;
