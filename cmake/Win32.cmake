@@ -5,6 +5,14 @@ set(LEXOVANT_DEPS "${CMAKE_SOURCE_DIR}/build/deps/win32" CACHE PATH "Cross-built
 
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Each function and object in a section of its own, so that the linker
+# leaves out whatever nothing calls.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
+# Small code by default: windows, dialogs and files wait on the user or the
+# disk. The copy loop and the checksum keep -O2 (see their CMakeLists).
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 # GCC 12 warns falsely about std::string concatenation (its bug 105329).
 add_compile_options(-Wno-restrict)
 

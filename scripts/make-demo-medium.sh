@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lays out the demonstration medium in OUT_DIR: Setup.exe, the language
-# packs, and the product (the stand-in Lexovant.exe and Uninst.exe, the
-# read-me files and the word lists) packed by mkvolumes into at least three
+# packs, and the product (the stand-in Lexovant.exe, the uninstaller
+# Uninst.exe, the read-me files and the word lists) packed by mkvolumes into at least three
 # data volumes. Takes everything from the Windows tree WIN32_TREE
 # (build/win32 by default), which must be built, and runs its mkvolumes.exe
 # in the tree's prefix (wine-run.sh --start first).
@@ -14,7 +14,7 @@ mkvolumes=("$tree/wine-run.sh" "$tree/tools/mkvolumes/mkvolumes.exe")
 product=$(mktemp -d)
 trap 'rm -rf "$product"' EXIT
 cp -r "$root/resources/demo/medium/." "$product/"
-cp "$tree/tools/demo/Lexovant.exe" "$tree/tools/demo/Uninst.exe" "$product/"
+cp "$tree/tools/demo/Lexovant.exe" "$tree/src/uninstall/Uninst.exe" "$product/"
 total=$(find "$product" -type f -printf '%s\n' | awk '{s += $1} END {print s}')
 rm -rf "$out"
 mkdir -p "$out"

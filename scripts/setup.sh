@@ -91,22 +91,38 @@ if [ ! -f "$prefix/lib/libgtest.a" ]; then
   cmake --build "$deps/googletest-build" --target install >/dev/null
 fi
 
-# libjpeg for the Windows tree, from Debian's libjpeg-turbo source package.
-if [ ! -f "$prefix/lib/libjpeg.a" ]; then
+# libjpeg for the Windows tree, from Debian's libjpeg-turbo source package,
+# built small: it decodes one banner of 120 x 280 pixels, baseline, at full
+# size, with the accurate integer DCT, into 24-bit colour. So it goes without
+# arithmetic and progressive decoding, the other DCTs, scaling, merged
+# upsampling, colour quantisation and saved markers (jmorecfg.h, which the
+# library leaves to be edited for this); without unwind tables (it leaves by
+# longjmp, never by an exception); without the JPEGMEM variable, whose sscanf
+# would bring the C library's whole number parser; and with the system's
+# printf for its messages. A change of these options builds it again.
+jpeg_options=(-DCMAKE_BUILD_TYPE=MinSizeRel -DWITH_ARITH_DEC=OFF -DWITH_ARITH_ENC=OFF
+  "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables -DNO_GETENV -D__USE_MINGW_ANSI_STDIO=0")
+jpeg_left_out=(DCT_IFAST_SUPPORTED DCT_FLOAT_SUPPORTED D_PROGRESSIVE_SUPPORTED BLOCK_SMOOTHING_SUPPORTED
+  IDCT_SCALING_SUPPORTED UPSAMPLE_MERGING_SUPPORTED QUANT_1PASS_SUPPORTED QUANT_2PASS_SUPPORTED SAVE_MARKERS_SUPPORTED)
+jpeg_stamp="${jpeg_options[*]} without ${jpeg_left_out[*]}"
+if [ ! -f "$prefix/lib/libjpeg.a" ] || [ "$(cat "$prefix/lib/libjpeg.options" 2>/dev/null)" != "$jpeg_stamp" ]; then
   srcdir=$(ls -d "$deps"/libjpeg-turbo-*/ 2>/dev/null | head -n 1 || true)
   if [ -z "$srcdir" ]; then
     (cd "$deps" && apt-get source -q libjpeg-turbo >/dev/null)
     srcdir=$(ls -d "$deps"/libjpeg-turbo-*/ | head -n 1)
   fi
+  for feature in "${jpeg_left_out[@]}"; do
+    sed -i "s/^#define \(\s*\)$feature\b/#undef \1$feature/" "$srcdir/jmorecfg.h"
+  done
   rm -rf "$deps/libjpeg-build"
   cmake -S "$srcdir" -B "$deps/libjpeg-build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DWITH_SIMD=OFF -DENABLE_SHARED=OFF \
-    -DWITH_TURBOJPEG=OFF >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DWITH_SIMD=OFF -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF "${jpeg_options[@]}" >/dev/null
   cmake --build "$deps/libjpeg-build" --target jpeg-static >/dev/null
   mkdir -p "$prefix/lib" "$prefix/include"
   cp "$deps/libjpeg-build/libjpeg.a" "$prefix/lib/"
   cp "$deps/libjpeg-build/jconfig.h" "$srcdir/jpeglib.h" "$srcdir/jmorecfg.h" "$srcdir/jerror.h" "$prefix/include/"
+  echo "$jpeg_stamp" > "$prefix/lib/libjpeg.options"
 fi
 
 # xxHash for every tree, from Debian's xxhash source package: the library's

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Walks Setup.exe through every page on a virtual screen, as a user would:
 # English, agree, the default directory and program folder, install,
-# finish. The walker (DemoWalk.exe) and Setup.exe run together on an Xvfb
-# of their own in a throwaway copy of the tree's prefix (gui-run.sh). A
-# picture of every page goes into SHOTS_DIR as PNG; then it prints where
-# the product was installed and the lines of its Install.log, which the
-# walker copied out of the prefix before it was thrown away.
+# finish; then it uninstalls again (Uninst.exe, Yes, OK). The walker
+# (DemoWalk.exe), Setup.exe and Uninst.exe run together on an Xvfb of their
+# own in a throwaway copy of the tree's prefix (gui-run.sh). A picture of
+# every page and of the uninstaller's two boxes goes into SHOTS_DIR as PNG;
+# then it prints where the product was installed, the lines of its
+# Install.log, which the walker copied out of the prefix before it was
+# thrown away, and what the uninstallation left.
 # Needs the Windows tree WIN32_TREE (build/win32 by default) built and its
 # prefix made (wine-run.sh --start). Exit status 1 when the walk failed.
 # Usage: walk-demo.sh MEDIUM_DIR SHOTS_DIR [WIN32_TREE]
@@ -38,3 +40,5 @@ dir=$(sed -n 's/^installed in: //p' "$shots/walk.txt")
 echo "== Lexovant was installed in $dir (inside the run's throwaway Wine prefix)"
 echo "== its Install.log (copied to $shots/Install.log)"
 tr -d '\r' < "$shots/Install.log"
+echo "== what is left of it after uninstalling"
+sed -n 's/^left: //p' "$shots/walk.txt"

@@ -1,10 +1,8 @@
 #include "Checksum.h"
 
-#include <xxhash.h>
-// XXH3 through the library's run-time choice of the widest vector unit.
-#include <xxh_x86dispatch.h>
+#include "Xxh3.h"
 
-#include <stdexcept>
+#include <new>
 
 struct TChecksum::TState {
     TState() : Hash(XXH3_createState())
@@ -23,7 +21,7 @@ TChecksum::~TChecksum() = default;
 
 void TChecksum::Update(const char* Data, std::size_t Size)
 {
-    XXH3_128bits_update(State->Hash, Data, Size);
+    UpdateXxh3(State->Hash, Data, Size);
 }
 
 std::string TChecksum::Hex() const

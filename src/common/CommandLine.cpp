@@ -49,6 +49,18 @@ std::vector<std::string> SplitArguments(std::string_view CommandLine)
     return Arguments;
 }
 
+bool AsksForNoBoxes(std::string_view CommandLine)
+{
+    for (const std::string& Argument : SplitArguments(CommandLine)) {
+        if (Argument.empty() || (Argument[0] != '/' && Argument[0] != '-'))
+            continue;
+        const std::string_view Name = std::string_view(Argument).substr(1);
+        if (SameName(Name, "VERYSILENT") || SameName(Name, "SUPPRESSMSGBOXES"))
+            return true;
+    }
+    return false;
+}
+
 TOptions ParseOptions(std::string_view CommandLine, std::span<const TOptionSpec> Known)
 {
     TOptions Result;

@@ -39,6 +39,12 @@ private:
 // Splits at blanks and tabs outside quotes; quotes are dropped.
 std::vector<std::string> SplitArguments(std::string_view CommandLine);
 
+// Whether a command line, even one that ParseOptions refuses, holds an
+// argument that asks for no message boxes (/VERYSILENT or
+// /SUPPRESSMSGBOXES, any case, / or -): then not even the usage of a
+// refused line may wait for a click.
+bool AsksForNoBoxes(std::string_view CommandLine);
+
 // CommandLine without the program's own name. Throws TUsageError for an
 // argument that is no option of Known, a value given to an option that
 // takes none, or an option that takes a value given without one (an empty

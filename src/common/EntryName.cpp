@@ -1,7 +1,6 @@
 #include "EntryName.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -25,6 +24,13 @@ bool IsDeviceName(const std::string& Component)
         return true;
     return Base.size() == 4 && (Base.rfind("COM", 0) == 0 || Base.rfind("LPT", 0) == 0) && Base[3] >= '1' &&
            Base[3] <= '9';
+}
+
+// "\x1F": the form of C's escapes, two upper-case hex digits.
+std::string HexEscape(unsigned char C)
+{
+    static const char Digits[] = "0123456789ABCDEF";
+    return {'\\', 'x', Digits[C >> 4], Digits[C & 15]};
 }
 
 std::vector<std::string> Components(const std::string& Name)
@@ -56,9 +62,8 @@ std::optional<std::string> UnsafeNameReason(const std::string& Name)
         return "uses \"/\" as a separator";
     for (unsigned char C : Name)
         if (C < 32 || std::string("<>\"|?*").find(static_cast<char>(C)) != std::string::npos) {
-            char Shown[8];
-            std::snprintf(Shown, sizeof Shown, C < 32 ? "\\x%02X" : "%c", C);
-            return std::string("holds the character ") + Shown + ", which Windows forbids in names";
+            std::string Shown = C < 32 ? HexEscape(C) : std::string(1, static_cast<char>(C));
+            return "holds the character " + Shown + ", which Windows forbids in names";
         }
     for (const std::string& Part : Components(Name)) {
         if (Part.empty())
@@ -80,9 +85,7 @@ std::string PrintableName(const std::string& Name)
     std::string Shown;
     for (unsigned char C : Name) {
         if (C < 32 || C == 127) {
-            char Hex[8];
-            std::snprintf(Hex, sizeof Hex, "\\x%02X", C);
-            Shown += Hex;
+            Shown += HexEscape(C);
         } else {
             Shown += static_cast<char>(C);
         }

@@ -69,6 +69,8 @@ class Loader {
 public:
     Loader(ByteSource& Source, TLanguagePack& Pack) : Reader(Source), Pack(Pack) {}
 
+    LineReader& Rest() { return Reader; }
+
     bool Run()
     {
         // Header.
@@ -162,6 +164,16 @@ bool TLanguagePack::Parse(ByteSource& Source, TPackProblem* Problem)
 {
     Loader Load(Source, *this);
     bool Ok = Load.Run();
+    if (Problem)
+        *Problem = Load.Problem;
+    return Ok;
+}
+
+bool ParsePackThen(ByteSource& Source, TLanguagePack& Pack, TPackProblem* Problem,
+                   const std::function<bool(LineReader& Reader, TPackProblem& Problem)>& Rest)
+{
+    Loader Load(Source, Pack);
+    bool Ok = Load.Run() && Rest(Load.Rest(), Load.Problem);
     if (Problem)
         *Problem = Load.Problem;
     return Ok;

@@ -1,11 +1,13 @@
 #pragma once
 // The forty texts of one language pack, its .lng loader and the quick test
 // with which the language page lists a file as a pack.
+#include <functional>
 #include <memory>
 #include <string>
 
 class ByteSource;
 class FileSystem;
+class LineReader;
 
 // Why a pack failed to load: the number of the line where the first rule
 // was broken and the rule, in words. Line is 0 when the pack loaded.
@@ -45,6 +47,12 @@ public:
     // Reads a pack from any byte source; a ReadError of the source passes on.
     bool Parse(ByteSource& Source, TPackProblem* Problem = nullptr);
 };
+
+// Reads a pack as TLanguagePack::Parse does and, once it has loaded, hands
+// the reader, just after ":main", to Rest: the optional sections that may
+// follow, which the installer never reads. The result is Rest's.
+bool ParsePackThen(ByteSource& Source, TLanguagePack& Pack, TPackProblem* Problem,
+                   const std::function<bool(LineReader& Reader, TPackProblem& Problem)>& Rest);
 
 // True when the file's first line is the pack header and its second line a
 // format version of 0. Nothing else of the file is examined.

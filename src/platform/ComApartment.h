@@ -1,6 +1,7 @@
 #pragma once
 // COM for the calling thread, single-threaded apartment, for the lifetime of
-// the object: the user-interface thread holds one from start to end.
+// the object. Setup holds one only around the work that needs it (the
+// shortcuts, the folder dialog), so that its start does not pay for COM.
 #include <objbase.h>
 
 class TComApartment {

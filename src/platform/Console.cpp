@@ -29,3 +29,10 @@ void WriteToConsole(const std::string& Text)
         WriteAll(Console.Get(), Text);
     FreeConsole();
 }
+
+void ShowUsage(const char* Caption, const std::string& Text, bool InBox)
+{
+    WriteToConsole(Text + "\r\n");
+    if (InBox)
+        MessageBoxA(nullptr, Text.c_str(), Caption, MB_ICONINFORMATION | MB_OK);
+}

@@ -5,3 +5,7 @@
 #include <string>
 
 void WriteToConsole(const std::string& Text);
+
+// A program's usage: on the console it was started from and, when InBox,
+// in a message box with Caption.
+void ShowUsage(const char* Caption, const std::string& Text, bool InBox);

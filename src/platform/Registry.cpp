@@ -68,6 +68,16 @@ void TRegistry::WriteString(const std::string& Name, const std::string& Value)
         throw TRegistryError("Failed to set data for '" + Name + "'", KeyPath, Status);
 }
 
+void TRegistry::WriteInteger(const std::string& Name, unsigned long Value)
+{
+    const DWORD Data = Value;
+    LONG Status = Key ? RegSetValueExA(Key.Get(), Name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Data),
+                                       sizeof Data)
+                      : ERROR_INVALID_HANDLE;
+    if (Status != ERROR_SUCCESS)
+        throw TRegistryError("Failed to set data for '" + Name + "'", KeyPath, Status);
+}
+
 bool TRegistry::DeleteValue(const std::string& Name)
 {
     return Key && RegDeleteValueA(Key.Get(), Name.c_str()) == ERROR_SUCCESS;

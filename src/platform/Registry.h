@@ -45,6 +45,9 @@ public:
     // replacing one of that name. Raises TRegistryError
     // "Failed to set data for '<Name>'" when it fails or no key is open.
     void WriteString(const std::string& Name, const std::string& Value);
+    // The same for a REG_DWORD value, as the system's list of installed
+    // programs reads its sizes and flags.
+    void WriteInteger(const std::string& Name, unsigned long Value);
     // Deletes a value of the open key; false when it could not be deleted.
     bool DeleteValue(const std::string& Name);
     // The numbers of sub-keys and values of the open key; nothing when no

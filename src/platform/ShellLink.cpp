@@ -18,13 +18,15 @@ std::wstring Wide(const std::string& Ansi)
 
 TShellLink::TShellLink()
 {
+    // The identifiers from __uuidof are constants of their own; the CLSID_ and
+    // IID_ names would link in the import library's whole table of them.
     TComPtr<IUnknown> Object;
-    HRESULT Result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                      IID_IUnknown, Object.Receive());
+    HRESULT Result = CoCreateInstance(__uuidof(ShellLink), nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                      __uuidof(IUnknown), Object.Receive());
     if (FAILED(Result))
         throw TComError(SystemMessage(static_cast<DWORD>(Result)), Result);
-    if (FAILED(Object->QueryInterface(IID_IShellLinkA, Link.Receive())) ||
-        FAILED(Object->QueryInterface(IID_IPersistFile, File.Receive())))
+    if (FAILED(Object->QueryInterface(__uuidof(IShellLinkA), Link.Receive())) ||
+        FAILED(Object->QueryInterface(__uuidof(IPersistFile), File.Receive())))
         throw TComError("Interface not supported", E_NOINTERFACE);
 }
 

@@ -1,5 +1,6 @@
 // The installation-directory and program-folder pages: the folder check,
 // the Browse button and the tree of Start-menu folders.
+#include "ComApartment.h"
 #include "DirectoryPath.h"
 #include "FindFile.h"
 #include "FolderPaths.h"
@@ -37,6 +38,8 @@ void TMainForm::BrowseButtonClick()
 
 std::string TMainForm::BrowseForFolder()
 {
+    // The shell's folder dialog wants COM on the calling thread.
+    TComApartment Com;
     char Buffer[MAX_PATH] = {};
     BROWSEINFOA Info{};
     Info.hwndOwner = Handle();

@@ -5,6 +5,7 @@
 #include "ExitCodes.h"
 #include "Main.h"
 #include "Placeholder.h"
+#include "Product.h"
 #include "RunObserver.h"
 #include "SetupForms.h"
 #include "SetupPars.h"
@@ -14,12 +15,6 @@
 #include <windows.h>
 
 #include <memory>
-
-namespace {
-
-const char* const ProductVersion = "1.0";
-
-}  // namespace
 
 void TMainForm::FindLanguagePacks()
 {

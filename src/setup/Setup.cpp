@@ -1,7 +1,6 @@
 // The program entry of the installer: the command line, then the wizard or
 // an installation without its pages; the exit code says how it ended.
 #include "Application.h"
-#include "ComApartment.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "DllSearch.h"
@@ -20,26 +19,6 @@
 #include <memory>
 
 namespace {
-
-// The usage on the console Setup was started from and, unless the command
-// line asks for no boxes, in a message box.
-void ShowUsage(const std::string& Text, bool InBox)
-{
-    WriteToConsole(Text + "\r\n");
-    if (InBox)
-        MessageBoxA(nullptr, Text.c_str(), "Setup", MB_ICONINFORMATION | MB_OK);
-}
-
-// A command line that Setup refuses may still say that nobody is there to
-// click a box away.
-bool AsksForNoBoxes(const char* CommandLine)
-{
-    for (const std::string& Argument : SplitArguments(CommandLine))
-        for (const char* Quiet : {"/VERYSILENT", "-VERYSILENT", "/SUPPRESSMSGBOXES", "-SUPPRESSMSGBOXES"})
-            if (lstrcmpiA(Argument.c_str(), Quiet) == 0)
-                return true;
-    return false;
-}
 
 int RunWizard(const TSetupOptions& Options, TRunObserver* Log)
 {
@@ -71,20 +50,19 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int)
 {
     // Before anything can load a DLL that is not a KnownDLL.
     RestrictDllSearch();
-    // The shell-link objects of the shortcuts need COM on this thread.
-    TComApartment Com;
     Application.Title = "Setup";
 
     TSetupOptions Options;
     try {
         Options = ParseSetupOptions(CommandLine);
     } catch (const TUsageError& Error) {
-        ShowUsage(std::string(Error.what()) + "\r\n\r\n" + SetupUsageText, !AsksForNoBoxes(CommandLine));
+        ShowUsage("Setup", std::string(Error.what()) + "\r\n\r\n" + SetupUsageText,
+                  !AsksForNoBoxes(CommandLine));
         return ExitCouldNotStart;
     }
     const bool Quiet = Options.Mode == TSetupMode::VerySilent || Options.SuppressMsgBoxes;
     if (Options.Help) {
-        ShowUsage(SetupUsageText, !Quiet);
+        ShowUsage("Setup", SetupUsageText, !Quiet);
         return ExitInstalled;
     }
 

@@ -11,7 +11,7 @@ bool StaysInside(const std::string& Relative)
 }
 
 TRemovalPlan PlanRemoval(const std::string& Prefix, const std::vector<TLogEntry>& Entries,
-                         const std::function<bool(const std::string& Relative, const TLogEntry& Entry)>& Deletable)
+                         const std::function<TEntryFate(const std::string& Relative, const TLogEntry& Entry)>& Fate)
 {
     TRemovalPlan Plan;
     std::set<std::string> Directories;
@@ -19,8 +19,16 @@ TRemovalPlan PlanRemoval(const std::string& Prefix, const std::vector<TLogEntry>
         if (Entry.Name.size() >= MaxRemovedNameLength || UnsafeNameReason(Entry.Name))
             continue;
         std::string Relative = CombinePath(Prefix, Entry.Name);
-        if (Deletable(Relative, Entry))
+        switch (Fate(Relative, Entry)) {
+        case TEntryFate::Delete:
             Plan.Files.push_back(Relative);
+            break;
+        case TEntryFate::Keep:
+            Plan.Kept.push_back(Relative);
+            break;
+        case TEntryFate::Gone:
+            break;
+        }
         for (auto Level = Relative.rfind('\\'); Level != std::string::npos; Level = Relative.rfind('\\')) {
             Relative.resize(Level);
             if (!Directories.insert(Relative).second)
@@ -31,4 +39,12 @@ TRemovalPlan PlanRemoval(const std::string& Prefix, const std::vector<TLogEntry>
     // first.
     Plan.Directories.assign(Directories.rbegin(), Directories.rend());
     return Plan;
+}
+
+TRemovalPlan PlanRemoval(const std::string& Prefix, const std::vector<TLogEntry>& Entries,
+                         const std::function<bool(const std::string& Relative, const TLogEntry& Entry)>& Deletable)
+{
+    return PlanRemoval(Prefix, Entries, [&](const std::string& Relative, const TLogEntry& Entry) {
+        return Deletable(Relative, Entry) ? TEntryFate::Delete : TEntryFate::Gone;
+    });
 }

@@ -20,11 +20,24 @@ bool StaysInside(const std::string& Relative);
 struct TRemovalPlan {
     // Paths relative to the section's base, in the log's order.
     std::vector<std::string> Files;
+    // The entries' files that are there but stay (changed since they were
+    // installed, or not to be compared), relative to the base, in the log's
+    // order.
+    std::vector<std::string> Kept;
     // Every directory of an entry below the base, never the base itself,
     // deepest first: removing one that is not empty fails, which keeps a
     // kept file's directories.
     std::vector<std::string> Directories;
 };
+
+// What becomes of one entry's file: deleted, kept in place, or nothing to
+// do because it is not there.
+enum class TEntryFate { Delete, Keep, Gone };
+
+// The entries' files that Fate says to delete, the ones it keeps, and the
+// directories to try afterwards; otherwise as the overload below.
+TRemovalPlan PlanRemoval(const std::string& Prefix, const std::vector<TLogEntry>& Entries,
+                         const std::function<TEntryFate(const std::string& Relative, const TLogEntry& Entry)>& Fate);
 
 // The entries' files that Deletable accepts (given the path relative to the
 // base and the entry; the caller compares the file with the entry), and

@@ -3,7 +3,6 @@
 #include "FileSystem.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 
 TRunLog::TRunLog(FileSystem& Files, const std::string& Path) : File(Files.Create(Path)) {}
@@ -46,8 +45,26 @@ std::string LocalTimeText()
 #else
     localtime_r(&Seconds, &Local);
 #endif
-    char Text[32];
-    std::snprintf(Text, sizeof Text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", Local.tm_year + 1900, Local.tm_mon + 1,
-                  Local.tm_mday, Local.tm_hour, Local.tm_min, Local.tm_sec, static_cast<int>(Millis));
+    return TimeText(Local, static_cast<int>(Millis));
+}
+
+namespace {
+
+// Value in Width decimal digits, zeros in front (the C library's printf
+// would bring its whole formatter, floating point included, into Setup.exe).
+std::string Digits(int Value, int Width)
+{
+    std::string Text(static_cast<std::size_t>(Width), '0');
+    for (int At = Width - 1; At >= 0 && Value > 0; --At, Value /= 10)
+        Text[static_cast<std::size_t>(At)] = static_cast<char>('0' + Value % 10);
     return Text;
+}
+
+}  // namespace
+
+std::string TimeText(const std::tm& Local, int Millis)
+{
+    return Digits(Local.tm_year + 1900, 4) + '-' + Digits(Local.tm_mon + 1, 2) + '-' + Digits(Local.tm_mday, 2) + ' ' +
+           Digits(Local.tm_hour, 2) + ':' + Digits(Local.tm_min, 2) + ':' + Digits(Local.tm_sec, 2) + '.' +
+           Digits(Millis, 3);
 }

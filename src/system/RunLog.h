@@ -6,6 +6,7 @@
 // another file with a format of its own.)
 #include "RunObserver.h"
 
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -28,3 +29,5 @@ private:
 
 // "yyyy-mm-dd hh:mm:ss.mmm" of the local time now.
 std::string LocalTimeText();
+// The same of a given time: Local as localtime gives it, Millis 0 to 999.
+std::string TimeText(const std::tm& Local, int Millis);

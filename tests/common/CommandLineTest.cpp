@@ -77,3 +77,22 @@ TEST(ParseSetupOptions, RefusesWhatSetupDoesNotTakeNamingTheArgument)
         }
     }
 }
+
+TEST(AsksForNoBoxes, EvenOnALineThatIsRefused)
+{
+    struct {
+        const char* Line;
+        bool Expected;
+    } Cases[] = {
+        {"", false},
+        {"/SILENT /BOGUS", false},
+        {"/BOGUS -verysilent", true},
+        {"/SuppressMsgBoxes /DIR", true},
+        {"\"/VERYSILENT\"", true},
+        {"VERYSILENT", false},
+        {"/VERYSILENTLY", false},
+        {"/LOG=/VERYSILENT", false},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(AsksForNoBoxes(Case.Line), Case.Expected) << Case.Line;
+}

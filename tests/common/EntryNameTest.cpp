@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 TEST(UnsafeNameReason, RejectsEveryNameThatCouldLeaveTheTargetOrNameADevice)
@@ -24,6 +27,32 @@ TEST(UnsafeNameReason, RejectsEveryNameThatCouldLeaveTheTargetOrNameADevice)
     };
     for (const std::string& Name : Safe)
         EXPECT_EQ(UnsafeNameReason(Name), std::nullopt) << Name << ": " << UnsafeNameReason(Name).value_or("");
+}
+
+TEST(PrintableName, ShowsControlCharactersAndDeleteAsTwoHexDigits)
+{
+    const std::pair<std::string, std::string> Cases[] = {
+        {"plain.txt", "plain.txt"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x01\x0A\x1F", "\\x01\\x0A\\x1F"},
+        {"tab\there", "tab\\x09here"},
+        {"x\x7F", "x\\x7F"},
+        {" ~\x80\xE9\xFF", " ~\x80\xE9\xFF"},
+    };
+    for (const auto& [Name, Shown] : Cases)
+        EXPECT_EQ(PrintableName(Name), Shown);
+}
+
+TEST(UnsafeNameReason, ShowsTheForbiddenCharacter)
+{
+    const std::pair<std::string, std::string> Cases[] = {
+        {"a\x1F" "b", "holds the character \\x1F, which Windows forbids in names"},
+        {"tab\there", "holds the character \\x09, which Windows forbids in names"},
+        {"a*b", "holds the character *, which Windows forbids in names"},
+        {"a<b", "holds the character <, which Windows forbids in names"},
+    };
+    for (const auto& [Name, Reason] : Cases)
+        EXPECT_EQ(UnsafeNameReason(Name), Reason) << PrintableName(Name);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 TEST(Checksum, TheValuesTheCommonToolPrints)
 {
     // xxhsum -H2 of files holding these bytes.
@@ -21,6 +24,34 @@ TEST(Checksum, TheValuesTheCommonToolPrints)
         for (char C : Case.Bytes)
             ByteByByte.Update(&C, 1);
         EXPECT_EQ(ByteByByte.Hex(), Case.Hex);
+    }
+}
+
+TEST(Checksum, LongInputsInPiecesOfEverySize)
+{
+    // Past 240 bytes XXH3 runs its vector loop; fed in pieces, it also
+    // carries a partial stripe from one update to the next. The sums are
+    // xxhsum -H2 of files holding these bytes.
+    struct {
+        std::size_t Size;
+        const char* Hex;
+    } Cases[] = {
+        {241, "f91b3cb8ed0fa91a07525dbc14902c7f"},
+        {1025, "a906cca0f6e772a7134c652ba3d6fb9e"},
+        {65536, "0906745d5eda3e1e804c62b879e03431"},
+        {1000003, "aaa535a1dc7aea887b3986442546fd2e"},
+    };
+    for (const auto& Case : Cases) {
+        std::string Bytes(Case.Size, '\0');
+        for (std::size_t I = 0; I < Case.Size; ++I)
+            Bytes[I] = static_cast<char>((I * 31 + 7) % 251);
+        for (std::size_t Piece : {Case.Size, std::size_t(1), std::size_t(63), std::size_t(64), std::size_t(1000),
+                                  std::size_t(65537)}) {
+            TChecksum Sum;
+            for (std::size_t At = 0; At < Case.Size; At += Piece)
+                Sum.Update(Bytes.data() + At, std::min(Piece, Case.Size - At));
+            EXPECT_EQ(Sum.Hex(), Case.Hex) << Case.Size << " bytes in pieces of " << Piece;
+        }
     }
 }
 

@@ -100,9 +100,11 @@ TEST_F(Unattended, InstallsAsTheWizardDoesAndOverAPreviousInstallation)
     // Line for line the wizard's log, up to the stamps of the new files.
     std::vector<std::string> SilentLog = LogLines(DefaultDir);
     ASSERT_EQ(SilentLog.size(), WizardLog.size());
-    for (std::size_t I = 0; I < SilentLog.size(); ++I)
-        if (I < 7 || I % 2 == 1 || SilentLog[I].empty() || SilentLog[I][0] == '{')
+    for (std::size_t I = 0; I < SilentLog.size(); ++I) {
+        if (I < 7 || I % 2 == 1 || SilentLog[I].empty() || SilentLog[I][0] == '{') {
             EXPECT_EQ(SilentLog[I], WizardLog[I]) << "line " << I + 1;
+        }
+    }
     const std::vector<std::string> Steps = RunLogSteps();
     ExpectInOrder(Steps, {"Setup started with \"/VERYSILENT", "Language English",
                           "Previous installation in " + DefaultDir, "Installation directory " + DefaultDir,

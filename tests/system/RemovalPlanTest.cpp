@@ -60,6 +60,20 @@ TEST(PlanRemoval, OnlyDeletableFilesAreDeletedButEveryDirectoryIsTriedDeepestFir
     EXPECT_EQ(Plan.Directories, (Names{"z", "a\\b\\c\\d", "a\\b\\c", "a\\b", "a"}));
 }
 
+TEST(PlanRemoval, KeptFilesAreNamedInTheLogsOrderAndGoneOnesNowhere)
+{
+    const std::vector<TLogEntry> Entries = {Entry("a\\changed.wdl"), Entry("gone.txt"), Entry("Uninst.exe"),
+                                            Entry("..\\outside"), Entry("b\\kept.txt")};
+    TRemovalPlan Plan = PlanRemoval("Lexovant", Entries, [](const std::string& Relative, const TLogEntry&) {
+        if (Relative.ends_with("gone.txt"))
+            return TEntryFate::Gone;
+        return Relative.ends_with(".exe") ? TEntryFate::Delete : TEntryFate::Keep;
+    });
+    EXPECT_EQ(Plan.Files, (Names{"Lexovant\\Uninst.exe"}));
+    EXPECT_EQ(Plan.Kept, (Names{"Lexovant\\a\\changed.wdl", "Lexovant\\b\\kept.txt"}));
+    EXPECT_EQ(Plan.Directories, (Names{"Lexovant\\b", "Lexovant\\a", "Lexovant"}));
+}
+
 TEST(StaysInside, TheBaseItselfAndNamesBelowIt)
 {
     for (const char* Inside : {"", "Lexovant", "A\\B"})

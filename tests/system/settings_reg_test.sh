@@ -29,6 +29,13 @@ values=$(each query /s | awk '
 expected='HKEY_LOCAL_MACHINE\Software\Lexovant|Language|REG_SZ|Nederlands
 HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant|DisplayName|REG_SZ|Lexovant
 HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant|UninstallString|REG_SZ|C:\Program Files\Lexovant\Uninst.exe
+HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant|DisplayIcon|REG_SZ|C:\Program Files\Lexovant\Lexovant.exe,0
+HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant|DisplayVersion|REG_SZ|1.0
+HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant|Publisher|REG_SZ|Lexovant
+HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant|InstallLocation|REG_SZ|C:\Program Files\Lexovant
+HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant|QuietUninstallString|REG_SZ|"C:\Program Files\Lexovant\Uninst.exe" /SILENT
+HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant|NoModify|REG_DWORD|0x1
+HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant|NoRepair|REG_DWORD|0x1
 HKEY_CLASSES_ROOT\.wdl|(Default)|REG_SZ|Lexovant.Wordlist
 HKEY_CLASSES_ROOT\Lexovant.Wordlist|(Default)|REG_SZ|Lexovant-woordenlijst
 HKEY_CLASSES_ROOT\Lexovant.Wordlist\DefaultIcon|(Default)|REG_SZ|C:\Program Files\Lexovant\Lexovant.exe,1

@@ -2,7 +2,7 @@
 # The demonstration's walk without a display, as scripts/demo.sh runs it:
 # on a medium made from this tree, the walker must reach the finished page,
 # leave a picture of every page, and the script must print the Install.log
-# of the installation.
+# of the installation; then the walk uninstalls, and nothing may be left.
 # Usage: demo_walk_test.sh WIN32_TREE
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,7 +19,7 @@ cat "$work/out.txt"
 [ $status = 0 ] || fail "the walk ended with status $status"
 grep -qx 'page: finished page' "$work/out.txt" || fail "the finished page was not reached"
 for page in 1-language-page 2-welcome-page 3-licence-page 4-directory-page 5-program-folder-page \
-            6-confirmation-page 8-finished-page; do
+            6-confirmation-page 8-finished-page 9-uninstall-question 10-uninstall-summary; do
   [ -s "$work/shots/$page.png" ] || fail "no picture $page.png"
 done
 # What the installation wrote is the end-to-end tests' business; here the
@@ -31,4 +31,9 @@ for line in '{program folder}' 'Lexovant' '{program files}' 'Lexovant.exe' 'Engl
   grep -qxF -- "$line" <<<"$log" || fail "the printed log has no line $line"
 done
 grep -q $'\r' "$work/out.txt" && fail "the output keeps CRs"
+# The walk ends by uninstalling: the real uninstaller, and nothing left.
+grep -qx 'uninstall: "Uninstall Lexovant": Lexovant has been removed from your computer.' "$work/out.txt" \
+  || fail "no summary of the uninstallation"
+left=$(sed -n '/^== what is left of it after uninstalling/,$p' "$work/out.txt")
+[ "$left" = $'== what is left of it after uninstalling\nnothing' ] || fail "left after uninstalling: $left"
 [ $failures = 0 ]

@@ -57,6 +57,17 @@ expect "version 1" 1 '^Version1\.lng: line 2: the format version must be 0$' '' 
 expect "one bad file among good ones" 1 '^Version1\.lng: line 2' '' -- Good.lng Version1.lng Escapes.lng
 [ "$(grep -c ': ok$' out2.txt)" = 2 ] || { echo "FAIL every file gets its line"; failures=$((failures + 1)); }
 expect "a file that cannot be opened" 2 '^Missing\.lng: the file cannot be opened$' '' -- Missing.lng Good.lng
+# The uninstaller's optional section after :main.
+seven() { for n in 1 2 3 4 5 6 7; do printf '# %s\n%s\n' "$n" "${1:-Uninstall} $n"; done; }
+{ printf '%s\n' 'Lexovant Language Pack' 0 ':setup'; forty 12='%v%' 30='%dn%' 32='%f%'; echo ':main'; echo ':uninstall'; seven; echo ':end'; } | pack Section.lng
+{ printf '%s\n' 'Lexovant Language Pack' 0 ':setup'; forty 12='%v%' 30='%dn%' 32='%f%'; echo ':main'; echo ':uninstall'; seven; } | pack SectionNoEnd.lng
+{ printf '%s\n' 'Lexovant Language Pack' 0 ':setup'; forty 12='%v%' 30='%dn%' 32='%f%'; echo ':main'; echo ':uninstall'; seven; echo '# 8'; echo ':end'; } | pack SectionCommentBeforeEnd.lng
+expect "a whole uninstall section (without %f% in its third text)" 0 '^Section\.lng: ok$' 'NoLogText lacks %f%' -- Section.lng
+expect "the dump shows the uninstall section after the forty" 0 '^U7 NotRemovedText=Uninstall 7$' 'NoLogText lacks %f%' -- --dump --raw Section.lng
+[ "$(tail -n 8 out2.txt | head -n 2)" = $'40 UninstallShortcutText=Text 40\nU1 UninstallCaptionText=Uninstall 1' ] \
+  || { echo "FAIL the section's texts follow the forty"; failures=$((failures + 1)); }
+expect "an uninstall section without its end" 1 '^SectionNoEnd\.lng: line 60: expected ":end" after the seventh uninstall text, found the end of the file$' '' -- SectionNoEnd.lng
+expect "an uninstall section with a line too many" 1 '^SectionCommentBeforeEnd\.lng: line 60: expected ":end" after the seventh uninstall text$' '' -- SectionCommentBeforeEnd.lng
 mkdir Folder.lng
 expect "a folder" 2 '^Folder\.lng: the file cannot be (opened|read)$' '' -- Folder.lng
 expect "no arguments" 2 '' 'usage' --

@@ -3,7 +3,9 @@
 // would with the defaults (English, agree, the default directory and
 // program folder, install, finish), saves a picture of the screen at every
 // page, and copies the Install.log of the finished installation beside the
-// pictures. It drives Setup.exe through its windows with the library the
+// pictures. Then it uninstalls as a user would (Uninst.exe from the
+// installation directory, Yes, OK on the summary) and prints what is left
+// of the installation ("left: ..." lines, "left: nothing" when nothing). It drives Setup.exe through its windows with the library the
 // tests use; Setup.exe must run in the same Wine session as this program.
 //   DemoWalk SETUP_EXE OUT_DIR
 // Exit status 0 when the walk reached the end, 1 when it failed (with the
@@ -13,6 +15,7 @@
 #include "Driver.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -28,6 +31,7 @@ const int PageTime = 15000;
 // The whole installation, from Next on the confirmation page to the
 // finished page.
 const int InstallTime = 60000;
+const char* const UninstallCaption = "Uninstall Lexovant";
 
 class TWalk {
 public:
@@ -46,6 +50,7 @@ private:
     void Picture(const char* Name, int SettleTime = 5000);
     void ChooseLanguage();
     void WatchInstallation();
+    void Uninstall(const std::string& InstallDir);
 
     std::string Out;
     TProgram Setup;
@@ -165,6 +170,101 @@ void TWalk::WatchInstallation()
     std::printf("page: finished page\n");
 }
 
+// A visible box with the uninstaller's caption of any process but Shown:
+// the summary comes from the uninstaller's copy in the temporary folder.
+HWND UninstallBox(DWORD Shown)
+{
+    HWND Box = nullptr;
+    DWORD Process = 0;
+    while ((Box = FindWindowExA(nullptr, Box, "#32770", UninstallCaption)))
+        if (IsWindowVisible(Box) && GetWindowThreadProcessId(Box, &Process) && Process != Shown)
+            return Box;
+    return nullptr;
+}
+
+bool KeyExists(HKEY Root, const char* Path)
+{
+    HKEY Key;
+    if (RegOpenKeyExA(Root, Path, 0, KEY_READ, &Key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(Key);
+    return true;
+}
+
+// Every file and folder below Dir, one "left:" line each.
+int PrintLeft(const std::string& Dir)
+{
+    int Count = 0;
+    WIN32_FIND_DATAA Entry;
+    HANDLE Search = FindFirstFileA((Dir + "\\*").c_str(), &Entry);
+    if (Search == INVALID_HANDLE_VALUE)
+        return 0;
+    do {
+        const std::string Name = Entry.cFileName;
+        if (Name == "." || Name == "..")
+            continue;
+        std::printf("left: %s\n", (Dir + "\\" + Name).c_str());
+        ++Count;
+        if (Entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            Count += PrintLeft(Dir + "\\" + Name);
+    } while (FindNextFileA(Search, &Entry));
+    FindClose(Search);
+    return Count;
+}
+
+void TWalk::Uninstall(const std::string& InstallDir)
+{
+    const std::string Uninstaller = InstallDir + "\\Uninst.exe";
+    TProgram Original(Uninstaller);
+    auto Question = WaitForMessageBox(Original.ProcessId(), PageTime);
+    if (!Question)
+        throw std::runtime_error("Uninst.exe asked nothing within " + std::to_string(PageTime / 1000) + " s");
+    std::printf("uninstall: \"%s\": %s\n", Question->Caption.c_str(), Question->Text.c_str());
+    SaveScreenshot(SettledScreen(Original.ProcessId(), 5000), Out + "\\9-uninstall-question.bmp");
+    if (!Answer(*Question, "&Yes"))
+        throw std::runtime_error("the uninstaller's question has no Yes");
+    HWND Summary = nullptr;
+    if (!WaitUntil([&] { return (Summary = UninstallBox(Original.ProcessId())) != nullptr; }, InstallTime))
+        throw std::runtime_error("no summary of the uninstallation within " + std::to_string(InstallTime / 1000) +
+                                 " s");
+    DWORD Copy = 0;
+    GetWindowThreadProcessId(Summary, &Copy);
+    auto Said = WaitForMessageBox(Copy, PageTime);
+    if (!Said)
+        throw std::runtime_error("the summary went away");
+    std::printf("uninstall: \"%s\": %s\n", Said->Caption.c_str(), Said->Text.c_str());
+    SaveScreenshot(SettledScreen(Copy, 5000), Out + "\\10-uninstall-summary.bmp");
+    if (!Answer(*Said, "OK"))
+        throw std::runtime_error("the summary has no OK");
+    if (!Original.WaitForExit(PageTime))
+        throw std::runtime_error("Uninst.exe did not end after the summary");
+    std::printf("Uninst.exe ended with %lu\n", Original.ExitCode());
+    // It goes once it has ended: its copy deletes it.
+    WaitUntil([&] { return GetFileAttributesA(Uninstaller.c_str()) == INVALID_FILE_ATTRIBUTES; }, PageTime);
+
+    char Programs[MAX_PATH] = {};
+    SHGetSpecialFolderPathA(nullptr, Programs, CSIDL_PROGRAMS, FALSE);
+    int Left = 0;
+    for (const std::string& Dir : {InstallDir, std::string(Programs) + "\\Lexovant"})
+        if (GetFileAttributesA(Dir.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            std::printf("left: %s\n", Dir.c_str());
+            Left += 1 + PrintLeft(Dir);
+        }
+    const std::pair<HKEY, const char*> Keys[] = {
+        {HKEY_LOCAL_MACHINE, "Software\\Lexovant"},
+        {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lexovant"},
+        {HKEY_CLASSES_ROOT, ".wdl"},
+        {HKEY_CLASSES_ROOT, "Lexovant.Wordlist"},
+    };
+    for (const auto& [Root, Path] : Keys)
+        if (KeyExists(Root, Path)) {
+            std::printf("left: %s\\%s\n", Root == HKEY_CLASSES_ROOT ? "HKEY_CLASSES_ROOT" : "HKEY_LOCAL_MACHINE", Path);
+            ++Left;
+        }
+    if (Left == 0)
+        std::printf("left: nothing\n");
+}
+
 void TWalk::Run()
 {
     Main = WaitForWindow(Setup.ProcessId(), "Lexovant Setup", PageTime);
@@ -213,6 +313,9 @@ void TWalk::Run()
     if (!CopyFileA(Log.c_str(), (Out + "\\Install.log").c_str(), FALSE))
         throw std::runtime_error("cannot copy " + Log + " (error " + std::to_string(GetLastError()) + ")");
     std::printf("installed in: %s\n", InstallDir.c_str());
+    std::fflush(stdout);
+
+    Uninstall(InstallDir);
 }
 
 }  // namespace

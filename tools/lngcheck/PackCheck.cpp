@@ -3,6 +3,7 @@
 #include "Encoding.h"
 #include "LineReader.h"
 #include "SlotComments.h"
+#include "UninstallTexts.h"
 
 namespace {
 
@@ -55,6 +56,24 @@ TPackReport CheckPack(const std::string& Bytes, TLanguagePack& Pack)
         const bool Earlier = Comments && Comments->Line <= Problem.Line;
         Report.Verdict = Earlier ? Located(*Comments) : "line " + std::to_string(Problem.Line) + ": " + Problem.Reason;
         return Report;
+    }
+    // The uninstaller's section is optional; a broken one would leave the
+    // uninstaller in English without a word, so it fails the pack.
+    MemorySource Again(Bytes);
+    TUninstallTexts Texts;
+    TPackProblem SectionProblem;
+    switch (ParseUninstallTexts(Again, Texts, &SectionProblem)) {
+    case TSectionState::Broken:
+        Report.Status = CheckFailed;
+        Report.Verdict = "line " + std::to_string(SectionProblem.Line) + ": " + SectionProblem.Reason;
+        return Report;
+    case TSectionState::Loaded:
+        if (Texts.NoLogText.find("%f%") == std::string::npos)
+            Report.Warnings.push_back("NoLogText lacks %f%");
+        Report.Uninstall = Texts;
+        break;
+    case TSectionState::Absent:
+        break;
     }
     Report.Verdict = "ok";
     WarnMissingPlaceholders(Pack, Report.Warnings);

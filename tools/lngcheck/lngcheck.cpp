@@ -3,7 +3,8 @@
 //
 //   lngcheck [--fit] FILE...     one line per file: "FILE: ok" or "FILE: line N: reason";
 //                                warnings on standard error
-//   lngcheck --dump [--raw] FILE the forty decoded texts of a pack that loads
+//   lngcheck --dump [--raw] FILE the forty decoded texts of a pack that loads,
+//                                then the uninstaller's seven (U1..U7) when it has them
 //
 // --fit (Windows build only) also measures the texts on the installer's
 // windows. Exit status: 0 all packs load, 1 one does not (or its licence
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -61,7 +63,8 @@ struct TOptions {
 };
 
 // Checks one file, prints its line and its warnings; returns its status.
-TCheckStatus Check(const char* File, const TOptions& Options, TLanguagePack& Pack)
+TCheckStatus Check(const char* File, const TOptions& Options, TLanguagePack& Pack,
+                   std::optional<TUninstallTexts>* Uninstall = nullptr)
 {
     NativeFileSystem Files;
     std::unique_ptr<FileReader> Opened;
@@ -95,10 +98,12 @@ TCheckStatus Check(const char* File, const TOptions& Options, TLanguagePack& Pac
         std::printf("%s: %s\n", File, Report.Verdict.c_str());
     for (const std::string& Warning : Report.Warnings)
         std::fprintf(stderr, "%s: warning: %s\n", File, Warning.c_str());
+    if (Uninstall)
+        *Uninstall = Report.Uninstall;
     return Report.Status;
 }
 
-int Dump(const TLanguagePack& Pack, bool Raw)
+int Dump(const TLanguagePack& Pack, const std::optional<TUninstallTexts>& Uninstall, bool Raw)
 {
     const TTerminalText Terminal = TTerminalText::OfThisTerminal();
     if (!Raw)
@@ -107,6 +112,15 @@ int Dump(const TLanguagePack& Pack, bool Raw)
     for (int Number = 1; Number <= TLanguagePack::SlotCount; ++Number) {
         std::string Line = std::string(Number < 10 ? "0" : "") + std::to_string(Number) + " " +
                            TLanguagePack::SlotName(Number) + "=" + Printable(Pack.Slot(Number)) + "\n";
+        if (Raw)
+            std::fputs(Line.c_str(), stdout);
+        else
+            Terminal.Write(Line);
+    }
+    // The uninstaller's section, its texts numbered apart.
+    for (int Number = 1; Uninstall && Number <= TUninstallTexts::SlotCount; ++Number) {
+        std::string Line = "U" + std::to_string(Number) + " " + TUninstallTexts::SlotName(Number) + "=" +
+                           Printable(Uninstall->Slot(Number)) + "\n";
         if (Raw)
             std::fputs(Line.c_str(), stdout);
         else
@@ -149,8 +163,9 @@ int main(int argc, char** argv)
 
     if (Options.Dump) {
         TLanguagePack Pack;
-        TCheckStatus Status = Check(Options.Files[0], Options, Pack);
-        return Status == CheckPassed ? Dump(Pack, Options.Raw) : Status;
+        std::optional<TUninstallTexts> Uninstall;
+        TCheckStatus Status = Check(Options.Files[0], Options, Pack, &Uninstall);
+        return Status == CheckPassed ? Dump(Pack, Uninstall, Options.Raw) : Status;
     }
     int Worst = CheckPassed;
     for (const char* File : Options.Files) {

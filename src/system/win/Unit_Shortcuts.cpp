@@ -1,5 +1,6 @@
 #include "Unit_Shortcuts.h"
 
+#include "ComApartment.h"
 #include "DirectoryPath.h"
 #include "FindFile.h"
 #include "ShellFolders.h"
@@ -30,6 +31,9 @@ void CreateShortcuts(HWND Owner, const std::string& InstallDir, const std::strin
         {"Uninst.exe", Pack.UninstallShortcutText},
     };
 
+    // COM on this thread while the links are made, and only then: nothing
+    // before needs it, and starting it cost Setup's first page some 20 ms.
+    TComApartment Com;
     // One object serves all three links.
     TShellLink Link;
     for (const auto& Shortcut : Shortcuts) {

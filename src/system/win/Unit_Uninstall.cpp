@@ -82,21 +82,22 @@ TListing ListFiles(const std::string& Dir)
 // Deletes the entries of one section whose files are unchanged, then tries
 // to remove the entries' directories, deepest first, down to but never
 // including Base. Prefix is the part of every entry's path below Base that
-// the log names once (the program folder).
+// the log names once (the program folder). The files that stay, kept or
+// not deletable, go into Outcome.
 //
 // A log may list a great many files, most of them perhaps gone: each
 // directory is searched once, when its first entry comes, and a file costs
 // a look-up in that listing; the link checks come only for a file to be
 // deleted, and each directory's removal once at the end.
 void RemoveSection(const std::string& Base, const std::string& Prefix, const std::vector<TLogEntry>& Entries,
-                   bool Stamped, TRunObserver* Observer)
+                   bool Stamped, TRemovalReport& Outcome, TRunObserver* Observer)
 {
     std::unordered_map<std::string, TListing> Listings;  // by upper-case directory below Base
     // An entry whose way passes through a junction or symbolic link, or
     // that is one, is left alone: deleting through it would reach outside.
     NativeFileSystem Files;
     TLinkGuard Links(Files, Base);
-    auto Deletable = [&](const std::string& Relative, const TLogEntry& Entry) {
+    auto Fate = [&](const std::string& Relative, const TLogEntry& Entry) {
         const auto Cut = Relative.rfind('\\');
         const std::string Directory = Cut == std::string::npos ? std::string() : Relative.substr(0, Cut);
         auto [Listing, New] = Listings.try_emplace(Upper(Directory));
@@ -104,21 +105,26 @@ void RemoveSection(const std::string& Base, const std::string& Prefix, const std
             Listing->second = ListFiles(Directory.empty() ? Base : CombinePath(Base, Directory));
         auto File = Listing->second.find(Upper(Relative.substr(Cut == std::string::npos ? 0 : Cut + 1)));
         if (File == Listing->second.end())
-            return false;
+            return TEntryFate::Gone;
         if (!IsUnchanged(File->second, Stamped, Entry)) {
             Report(Observer, "Kept " + CombinePath(Base, Relative) + ": changed since it was installed");
-            return false;
+            return TEntryFate::Keep;
         }
         if (Links.FirstLink(Relative, true)) {
             Report(Observer, "Kept " + CombinePath(Base, Relative) + ": reached through a link");
-            return false;
+            return TEntryFate::Keep;
         }
-        return true;
+        return TEntryFate::Delete;
     };
-    const TRemovalPlan Plan = PlanRemoval(Prefix, Entries, Deletable);
+    const TRemovalPlan Plan = PlanRemoval(Prefix, Entries, Fate);
+    for (const std::string& Relative : Plan.Kept)
+        Outcome.Kept.push_back(CombinePath(Base, Relative));
     for (const std::string& Relative : Plan.Files) {
         const std::string Path = CombinePath(Base, Relative);
-        Report(Observer, (DeleteFileA(Path.c_str()) ? "Deleted " : "Could not delete ") + Path);
+        const bool Deleted = DeleteFileA(Path.c_str()) != 0;
+        Report(Observer, (Deleted ? "Deleted " : "Could not delete ") + Path);
+        if (!Deleted && GetFileAttributesA(Path.c_str()) != INVALID_FILE_ATTRIBUTES)
+            Outcome.NotDeleted.push_back(Path);
     }
     // Removal fails on a directory that is not empty, which is what keeps a
     // changed file's directories; a junction or symbolic link, or a
@@ -151,9 +157,10 @@ void DeleteCommandKey(TRegistry& Reg, const std::string& Path)
         Reg.DeleteKey(Path);
 }
 
-void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, const std::string& PrevProgFolder,
-                                TRunObserver* Observer)
+TRemovalReport RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir,
+                                          const std::string& PrevProgFolder, TRunObserver* Observer)
 {
+    TRemovalReport Outcome;
     {
         TRegistry Reg(HKEY_CLASSES_ROOT);
         DeleteCommandKey(Reg, "\\Lexovant.Wordlist\\Shell\\Openen\\command");
@@ -165,7 +172,7 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
     // removal holds to that on its own.
     if (IsSharedSystemFolder(PrevInstallDir) || !IsAbsolute(PrevInstallDir) || LinkTarget(PrevInstallDir)) {
         Report(Observer, "Left alone: " + PrevInstallDir + " is no directory of its own");
-        return;
+        return Outcome;
     }
     const std::string Programs = GetProgramsFolder(Owner);
     const std::string LogPath = CombinePath(PrevInstallDir, "Install.log");
@@ -180,11 +187,12 @@ void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, c
     }
 
     if (IsAbsolute(Programs) && StaysInside(PrevProgFolder))
-        RemoveSection(Programs, PrevProgFolder, Log.ProgramFolderFiles, Log.Stamped, Observer);
-    RemoveSection(PrevInstallDir, "", Log.ProgramFiles, Log.Stamped, Observer);
+        RemoveSection(Programs, PrevProgFolder, Log.ProgramFolderFiles, Log.Stamped, Outcome, Observer);
+    RemoveSection(PrevInstallDir, "", Log.ProgramFiles, Log.Stamped, Outcome, Observer);
 
     if (DeleteFileA(LogPath.c_str()))
         Report(Observer, "Deleted " + LogPath);
     if (RemoveDirectoryA(PrevInstallDir.c_str()))
         Report(Observer, "Removed the directory " + PrevInstallDir);
+    return Outcome;
 }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class TRegistry;
 class TRunObserver;
@@ -21,6 +22,16 @@ void DeleteKeyIfEmpty(TRegistry& Reg, const std::string& Path);
 // Opens Path without creating it; when it opens, deletes its default value
 // (a missing one is no matter), then goes on as DeleteKeyIfEmpty.
 void DeleteCommandKey(TRegistry& Reg, const std::string& Path);
+
+// What the removal left of the files its log names, full paths in the log's
+// order.
+struct TRemovalReport {
+    // There, and kept: changed since they were installed, not to be
+    // compared, or reached through a link.
+    std::vector<std::string> Kept;
+    // To be deleted, but the deletion failed (in use, read-only, no right).
+    std::vector<std::string> NotDeleted;
+};
 
 // PrevInstallDir holds the old Install.log; PrevProgFolder is the program
 // folder that log names, relative to the current user's Start-menu Programs
@@ -45,6 +56,8 @@ void DeleteCommandKey(TRegistry& Reg, const std::string& Path);
 // that the next Next installs over the old files instead of failing again.
 //
 // Observer, when given, is told of each file deleted or kept (and why) and
-// each directory removed.
-void RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir, const std::string& PrevProgFolder,
-                                TRunObserver* Observer = nullptr);
+// each directory removed. Returns what stayed of the recorded files; an
+// installation directory or a program folder that is not taken as one
+// reports nothing.
+TRemovalReport RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir,
+                                          const std::string& PrevProgFolder, TRunObserver* Observer = nullptr);
