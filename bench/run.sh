@@ -3,7 +3,7 @@
 # medium with mkvolumes (with its checksum list, which every reader checks
 # the volumes against) and the peer installers with makensis, then times
 # under Wine, in turns (bench/turns.sh):
-#   setup      Setup.exe /VERYSILENT, the whole process (when it has it)
+#   setup      Setup.exe /VERYSILENT, the whole process
 #   dialog     the progress dialog's extraction (ExtractHost, the dialog
 #              timed from inside; the whole process too)
 #   copy       CopyFileA of every payload file (plainwrite, timed inside)
@@ -42,9 +42,6 @@ export BENCH_HOST=$win/tests/extract/ExtractHost.exe BENCH_PLAIN=$win/bench/plai
   BENCH_PACK=$root/resources/packs/English.lng
 # The base prefix that gui-run.sh copies: made by the Wine fixture.
 [ -f "$win/wineprefix/system.reg" ] || { "$win/wine-run.sh" --start; "$win/wine-run.sh" --stop; }
-# Setup.exe joins once it installs without a window.
-silent=0
-grep -q VERYSILENT src/setup/*.cpp 2>/dev/null && silent=1
 
 work=$(mktemp -d "$root/build/bench.XXXXXX")
 loads=()
@@ -74,9 +71,7 @@ for kind in "${cases[@]}"; do
     mkdir "$medium-unchecked"
     cp -l "$medium"/Setup.d* "$medium-unchecked/"
   fi
-  if [ $silent = 1 ]; then
-    cp "$win/src/setup/Setup.exe" "$BENCH_PACK" "$medium/"
-  fi
+  cp "$win/src/setup/Setup.exe" "$BENCH_PACK" "$medium/"
   bash bench/make_nsis.sh "$payload" "$work/nsis-$kind-crc.exe" crc
   bash bench/make_nsis.sh "$payload" "$work/nsis-$kind-nocrc.exe" nocrc
   echo "$kind: $files files, $bytes bytes, $(ls "$medium" | grep -c '^Setup\.d') volumes" >"$work/head-$kind.txt"
