@@ -1,35 +1,57 @@
 #!/usr/bin/env bash
-# The extraction benchmark (not a test): for each payload it builds media
-# with mkvolumes, extracts them through the real progress dialog under Wine
-# (ExtractHost, onto the prefix's C: drive), writes the same files with the
-# two plainest Win32 ways (plainwrite: CopyFileA from the payload folder, and
-# CreateFileA + WriteFile + CloseHandle from memory) onto the same drive, and
-# prints the times, their ratios, the cost of checking the volumes against
-# the medium's checksum list, the dialog's peak memory and the longest
-# time one synchronised step kept the user-interface thread.
-#   bash bench/run.sh [large|small ...]   (both by default)
+# The extraction benchmark (not a test). For each payload it builds the
+# medium with mkvolumes (with its checksum list, which every reader checks
+# the volumes against) and the peer installers with makensis, then times
+# under Wine, in turns (bench/turns.sh):
+#   setup      Setup.exe /VERYSILENT, the whole process
+#   dialog     the progress dialog's extraction (ExtractHost, the dialog
+#              timed from inside; the whole process too)
+#   copy       CopyFileA of every payload file (plainwrite, timed inside)
+#   write      CreateFileA + WriteFile + CloseHandle from memory (the same)
+#   nsis       the NSIS installer of the same files, stored, its CRC check on
+#   nsisnocrc  the same with CRCCheck off
+#   unchecked  the dialog on the volumes without their checksum list (only
+#              with --unchecked: what checking the volumes costs)
+# and prints per contender the median, minimum and maximum, the medians of
+# the paired ratios (the two runs of one turn), and the dialog's longest
+# synchronised step, step count and peak working set. The times of every
+# run are kept in build/bench-times/times-KIND.txt.
+#   bash bench/run.sh [--turns N] [--load N] [--unchecked] [large|small ...]
+# --turns: runs of each contender (5 by default, at least 5 for figures to
+# quote); --load N: N busy loops run beside the benchmark, for the figures
+# of a loaded machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-bash scripts/build.sh win32 >/dev/null
-win=build/win32
-guirun=$win/gui-run.sh
-mkvolumes=$win/tools/mkvolumes/mkvolumes.exe
-host=$win/tests/extract/ExtractHost.exe
-plain=$win/bench/plainwrite.exe
-pack=resources/packs/English.lng
-# The base prefix that gui-run.sh copies: made by the Wine fixture.
-[ -f "$win/wineprefix/system.reg" ] || { "$win/wine-run.sh" --start; "$win/wine-run.sh" --stop; }
-export LEXOVANT_GUI_TIMEOUT=900
-
-work=$(mktemp -d "$root/build/bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-winpath() { local p=$1; echo "Z:${p//\//\\}"; }
-field() { tr -d '\r' < "$1" | awk -v k="$2" '$1 == k { print $2 }'; }
-plainms() { tr -d '\r' | awk '$1 == "files" { print $6 }'; }
-
+turns=5 load=0 unchecked=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    --turns) turns=$2; shift 2 ;;
+    --load) load=$2; shift 2 ;;
+    --unchecked) unchecked=1; shift ;;
+    *) break ;;
+  esac
+done
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=(large small)
+
+bash scripts/build.sh win32 >/dev/null
+win=$root/build/win32
+mkvolumes=$win/tools/mkvolumes/mkvolumes.exe
+export BENCH_HOST=$win/tests/extract/ExtractHost.exe BENCH_PLAIN=$win/bench/plainwrite.exe \
+  BENCH_PACK=$root/resources/packs/English.lng
+# The base prefix that gui-run.sh copies: made by the Wine fixture.
+[ -f "$win/wineprefix/system.reg" ] || { "$win/wine-run.sh" --start; "$win/wine-run.sh" --stop; }
+
+work=$(mktemp -d "$root/build/bench.XXXXXX")
+loads=()
+cleanup() {
+  for pid in "${loads[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+winpath() { local p=$1; echo "Z:${p//\//\\}"; }
+
 for kind in "${cases[@]}"; do
   payload=$work/payload-$kind medium=$work/medium-$kind
   bash bench/make_payload.sh "$kind" "$payload"
@@ -44,42 +66,31 @@ for kind in "${cases[@]}"; do
   size=$(( (bytes + files * 40) * 10 / (volumes * 10 - 1) ))
   mkdir -p "$medium"
   "$win/wine-run.sh" "$mkvolumes" --volume-size "$size" "$(winpath "$payload")" "$(winpath "$medium")" >/dev/null
-  made=$(ls "$medium" | grep -c '^Setup\.d')
+  [ -f "$medium/Setup.xxh128" ] || { echo "run.sh: the medium has no checksum list" >&2; exit 1; }
+  if [ $unchecked = 1 ]; then
+    mkdir "$medium-unchecked"
+    cp -l "$medium"/Setup.d* "$medium-unchecked/"
+  fi
+  cp "$win/src/setup/Setup.exe" "$BENCH_PACK" "$medium/"
+  bash bench/make_nsis.sh "$payload" "$work/nsis-$kind-crc.exe" crc
+  bash bench/make_nsis.sh "$payload" "$work/nsis-$kind-nocrc.exe" nocrc
+  echo "$kind: $files files, $bytes bytes, $(ls "$medium" | grep -c '^Setup\.d') volumes" >"$work/head-$kind.txt"
+done
 
-  # The dialog, run in the medium's folder as Setup.exe is, each time in a
-  # fresh prefix copy (gui-run.sh): with the medium's checksum list, which
-  # Setup checks every volume against as it reads it, and without it, in
-  # turns, four times each; the fastest of each counts.
-  dialog() {  # dialog REPORT: runs the dialog once, prints its time
-    (cd "$medium" && "$root/$guirun" "$root/$host" "$(winpath "$root/$pack")" 'C:\Bench\Lexovant' \
-       "$(winpath "$1")" >/dev/null 2>&1) || true
-    [ "$(field "$1" result)" = 1 ] || { echo "$kind: the extraction did not end with OK" >&2; cat "$1" >&2 || true; exit 1; }
-    field "$1" ms
-  }
-  report=$work/report-$kind.txt
-  extract= unchecked=
-  for turn in 1 2 3 4; do
-    # Each goes first in every other turn, so neither gains from the order.
-    if [ $((turn % 2)) = 1 ]; then e=$(dialog "$report"); fi
-    mv "$medium/Setup.xxh128" "$work/list"
-    u=$(dialog "$work/report-unchecked.txt")
-    mv "$work/list" "$medium/Setup.xxh128"
-    if [ $((turn % 2)) = 0 ]; then e=$(dialog "$report"); fi
-    [ -n "$extract" ] && [ "$extract" -le "$e" ] || extract=$e
-    [ -n "$unchecked" ] && [ "$unchecked" -le "$u" ] || unchecked=$u
-  done
-  copy=$("$guirun" "$plain" copy "$(winpath "$payload")" 'C:\BenchCopy' 2>/dev/null | plainms)
-  write=$("$guirun" "$plain" write "$(winpath "$payload")" 'C:\BenchWrite' 2>/dev/null | plainms)
-  awk -v kind="$kind" -v files="$files" -v bytes="$bytes" -v volumes="$made" -v e="$extract" -v c="$copy" -v w="$write" \
-      -v u="$unchecked" \
-      -v peak="$(field "$report" peakworkingset)" -v step="$(field "$report" longeststep_us)" \
-      -v steps="$(field "$report" steps)" -v steptime="$(field "$report" steptime_us)" 'BEGIN {
-    printf "%s: %d files, %d bytes, %d volumes\n", kind, files, bytes, volumes
-    printf "  extraction %d ms; CopyFileA %d ms; CreateFileA+WriteFile %d ms\n", e, c, w
-    printf "  ratio to CopyFileA %.2f; ratio to WriteFile %.2f\n", e / c, e / w
-    printf "  without the checksum list %d ms; checked to unchecked %.2f\n", u, e / u
-    printf "  peak working set of the dialog %.1f MiB; longest synchronised step %.1f ms\n", peak / 1048576, step / 1000
-    printf "  %d synchronised steps, together %d ms\n", steps, steptime / 1000
-  }'
-  rm -rf "$payload" "$medium"
+for _ in $(seq 1 "$load"); do
+  sh -c 'while :; do :; done' &
+  loads+=($!)
+done
+# Run from copies: bash reads a script as it goes, and the benchmark takes
+# long enough for its files to be edited meanwhile.
+cp bench/turns.sh bench/report.awk "$work/"
+LEXOVANT_GUI_TIMEOUT=36000 "$win/gui-run.sh" --host bash "$work/turns.sh" "$work" "$turns" "${cases[@]}"
+
+# The times of every run stay for a closer look.
+mkdir -p build/bench-times
+for kind in "${cases[@]}"; do
+  cp "$work/times-$kind.txt" build/bench-times/
+  cat "$work/head-$kind.txt"
+  echo "  $turns turns, each contender once per turn in rotated order; sync before every run; load $load"
+  awk -f "$work/report.awk" "$work/times-$kind.txt"
 done

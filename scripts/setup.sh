@@ -17,6 +17,7 @@ packages=(
   xvfb xauth imagemagick x11-utils
   googletest libgtest-dev
   xxhash
+  nsis time
 )
 
 # Our own deb-src list beside the machine's sources, so that apt-get source can

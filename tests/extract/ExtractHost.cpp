@@ -8,7 +8,10 @@
 // Writes REPORT_FILE once the dialog has closed and the log is closed:
 //   result 1|2, overwriteall 0|1, position N (the bar), ms N (the dialog),
 //   longeststep_us N, steps N, steptime_us N (all steps together),
-//   peakworkingset N (bytes), pagefileusage_peak N
+//   firststep_us N (from the dialog's start to its first step),
+//   between_us N (from the first step to the last, what no step took:
+//   the handovers and the painting), peakworkingset N (bytes),
+//   pagefileusage_peak N
 // The exit status is the dialog's result.
 #include "Application.h"
 #include "DialogQuestions.h"
@@ -86,14 +89,16 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         FILE* Out = std::fopen(Report.c_str(), "w");
         if (!Out)
             throw std::runtime_error("Cannot write " + Report);
-        using std::chrono::duration_cast;
+        auto Micro = [](std::chrono::steady_clock::duration Span) {
+            return static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(Span).count());
+        };
+        const TStepStats& Stats = Extracted.Stats;
         std::fprintf(Out, "result %d\noverwriteall %d\nposition %d\nms %lld\nlongeststep_us %lld\nsteps %ld\n"
-                          "steptime_us %lld\npeakworkingset %lu\npagefileusage_peak %lu\n",
-                     Result, Extracted.OverwriteAll ? 1 : 0, ExtractForm->ProgressBar.Position(),
-                     static_cast<long long>(duration_cast<std::chrono::milliseconds>(Took).count()),
-                     static_cast<long long>(duration_cast<std::chrono::microseconds>(Extracted.Stats.Longest).count()),
-                     Extracted.Stats.Count,
-                     static_cast<long long>(duration_cast<std::chrono::microseconds>(Extracted.Stats.Total).count()),
+                          "steptime_us %lld\nfirststep_us %lld\nbetween_us %lld\npeakworkingset %lu\n"
+                          "pagefileusage_peak %lu\n",
+                     Result, Extracted.OverwriteAll ? 1 : 0, ExtractForm->ProgressBar.Position(), Micro(Took) / 1000,
+                     Micro(Stats.Longest), Stats.Count, Micro(Stats.Total), Micro(Stats.FirstBegan - Began),
+                     Micro(Stats.LastEnded - Stats.FirstBegan - Stats.Total),
                      static_cast<unsigned long>(Memory.PeakWorkingSetSize),
                      static_cast<unsigned long>(Memory.PeakPagefileUsage));
         std::fclose(Out);

@@ -44,7 +44,7 @@ void TExtraction::RunStep(const std::function<void()>& Step)
     struct TTimed {
         TStepStats& Stats;
         std::chrono::steady_clock::time_point Began = std::chrono::steady_clock::now();
-        ~TTimed() { Stats.Add(std::chrono::steady_clock::now() - Began); }
+        ~TTimed() { Stats.Add(Began, std::chrono::steady_clock::now()); }
     } Timed{Stats};
     try {
         Step();

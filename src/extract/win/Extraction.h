@@ -36,17 +36,24 @@ enum class TExtractEnd {
     Completed,  // every data byte copied and the chain checked
 };
 
-// For the benchmark: how long the steps kept the user-interface thread.
+// For the benchmark: how long the steps kept the user-interface thread, and
+// when the first began and the last ended (what lies between them and is
+// not a step is the handovers and the painting).
 struct TStepStats {
-    std::chrono::steady_clock::duration Longest{}, Total{};
+    using TClock = std::chrono::steady_clock;
+    TClock::duration Longest{}, Total{};
+    TClock::time_point FirstBegan{}, LastEnded{};
     long Count = 0;
 
-    void Add(std::chrono::steady_clock::duration Took)
+    void Add(TClock::time_point Began, TClock::time_point Ended)
     {
-        Total += Took;
+        if (Count == 0)
+            FirstBegan = Began;
+        LastEnded = Ended;
+        Total += Ended - Began;
         ++Count;
-        if (Took > Longest)
-            Longest = Took;
+        if (Ended - Began > Longest)
+            Longest = Ended - Began;
     }
 };
 
