@@ -57,8 +57,10 @@ void CheckList(ReadOnlyFiles& Files, TListKind List)
 
 void CheckVerify(ReadOnlyFiles& Files)
 {
+    // Its converters are opened once, not once a run.
+    static const TMediumNames Names;
     try {
-        VerifyMedium(Files, MediumDir, SourceDir);
+        VerifyMedium(Files, MediumDir, SourceDir, Names);
     } catch (const FileError&) {
     }
 }

@@ -36,14 +36,16 @@ std::size_t FileSource::Read(char* Buffer, std::size_t Size)
     }
 }
 
-LineReader::LineReader(ByteSource& Source) : Source(Source), Buffer(ChunkSize) {}
+LineReader::LineReader(ByteSource& Source) : Source(Source), Buffer(std::make_unique_for_overwrite<char[]>(ChunkSize))
+{
+}
 
 void LineReader::Fill()
 {
     if (Start < Stop || SourceDone)
         return;
     Start = 0;
-    Stop = Source.Read(Buffer.data(), Buffer.size());
+    Stop = Source.Read(Buffer.get(), ChunkSize);
     if (Stop == 0)
         SourceDone = true;
 }
@@ -73,8 +75,8 @@ std::string LineReader::ReadLine()
     ++Lines;
     while (Peek() >= 0) {
         // Take the run of ordinary bytes up to a CR or a 1A in one piece.
-        const char* Begin = Buffer.data() + Start;
-        const char* End = Buffer.data() + Stop;
+        const char* Begin = Buffer.get() + Start;
+        const char* End = Buffer.get() + Stop;
         const char* Cr = static_cast<const char*>(std::memchr(Begin, '\r', End - Begin));
         const char* Mark = static_cast<const char*>(std::memchr(Begin, EndOfFileMark, (Cr ? Cr : End) - Begin));
         const char* Cut = Mark ? Mark : (Cr ? Cr : End);
