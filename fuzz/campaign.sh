@@ -3,11 +3,16 @@
 #
 # A long fuzz campaign of each TARGET (lng, volume, checksum, log, medium;
 # all by default), one after another, under the sanitizers of the sanitize
-# tree, at low priority. Each keeps its growing corpus in
+# tree, at the lowest priority. Each keeps its growing corpus in
 # build/fuzz-corpus/CORPUS (seeded from fuzz/corpus/CORPUS, which is never
 # written) and a crashing input in build/fuzz-corpus/crashes-CORPUS. At the
 # end: runs, runs per second, coverage and crashes of each target.
+#
+# A report leaves out where the memory it names was allocated: recording that
+# on every allocation costs a tenth of a run. The kept input, given to the
+# target alone (build/sanitize/fuzz/TARGET_fuzz INPUT), shows it in full.
 set -euo pipefail
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 root=$(cd "$(dirname "$0")/.." && pwd)
 limit=(0 -runs=10000000)
 case ${1:-} in
@@ -25,7 +30,7 @@ corpus_of() {
 }
 
 [ -f "$root/build/sanitize/build.ninja" ] || bash "$root/scripts/build.sh" sanitize >/dev/null
-nice cmake --build "$root/build/sanitize" --target "${targets[@]/%/_fuzz}" >/dev/null
+nice -n 19 cmake --build "$root/build/sanitize" --target "${targets[@]/%/_fuzz}" >/dev/null
 
 results=()
 for target in "${targets[@]}"; do
@@ -35,7 +40,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work"
   echo "== $target: corpus $work, output $log"
   status=0
-  nice bash "$root/fuzz/run_fuzz.sh" "$root/build/sanitize/fuzz/${target}_fuzz" "$root/fuzz/corpus/$corpus" "$work" \
+  nice -n 19 bash "$root/fuzz/run_fuzz.sh" "$root/build/sanitize/fuzz/${target}_fuzz" "$root/fuzz/corpus/$corpus" "$work" \
     "${limit[@]}" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
