@@ -3,9 +3,11 @@
 #include "FileError.h"
 #include "FileSystem.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
+constexpr std::size_t FirstChunkSize = 4 * 1024;
 constexpr std::size_t ChunkSize = 64 * 1024;
 constexpr char EndOfFileMark = 0x1A;
 }
@@ -36,16 +38,18 @@ std::size_t FileSource::Read(char* Buffer, std::size_t Size)
     }
 }
 
-LineReader::LineReader(ByteSource& Source) : Source(Source), Buffer(std::make_unique_for_overwrite<char[]>(ChunkSize))
-{
-}
+LineReader::LineReader(ByteSource& Source) : Source(Source) {}
 
 void LineReader::Fill()
 {
     if (Start < Stop || SourceDone)
         return;
+    if (Stop == Capacity && Capacity < ChunkSize) {
+        Capacity = Capacity ? std::min(2 * Capacity, ChunkSize) : FirstChunkSize;
+        Buffer = std::make_unique_for_overwrite<char[]>(Capacity);
+    }
     Start = 0;
-    Stop = Source.Read(Buffer.get(), ChunkSize);
+    Stop = Source.Read(Buffer.get(), Capacity);
     if (Stop == 0)
         SourceDone = true;
 }

@@ -64,8 +64,10 @@ private:
     void Fill();
 
     ByteSource& Source;
-    // Left unfilled: a short file, the usual case, touches little of it.
+    // Small at first, for the usual short file, and larger while reads fill
+    // it; never zero-filled.
     std::unique_ptr<char[]> Buffer;
+    std::size_t Capacity = 0;
     std::size_t Start = 0, Stop = 0;
     bool SourceDone = false;
     int Lines = 0;
