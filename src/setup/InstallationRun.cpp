@@ -34,11 +34,7 @@ public:
     TRunOutcome Run();
 
 private:
-    void Report(const std::string& What)
-    {
-        if (Tools.Observer)
-            Tools.Observer->Step(What);
-    }
+    void Report(const std::string& What) { ::Report(Tools.Observer, What); }
     // Ask: an existing pack is replaced only after a Yes.
     void CopyLanguagePacks(TLogFile& Log, bool Ask);
 

@@ -6,6 +6,8 @@
 // what it is given, so that a run without the wizard can give other answers
 // and another way to extract; it says how it ended and leaves the windows
 // to its caller.
+#include "RunObserver.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,13 +18,6 @@ class ExtractQuestions;
 struct TExtractJob;
 struct TExtractResult;
 struct TSetupPars;
-
-// Told of each step as it begins, e.g. for a log of Setup's own actions.
-class TRunObserver {
-public:
-    virtual ~TRunObserver() = default;
-    virtual void Step(const std::string& What) = 0;
-};
 
 struct TRunTools {
     // The overwrite prompts, the exit confirmation and the volume prompt.
