@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Usage: fuzz/campaign.sh [--runs N | --seconds S] [TARGET...]
 #
-# A long fuzz campaign of each TARGET (lng, volume, checksum, log, medium;
-# all by default), one after another, under the sanitizers of the sanitize
-# tree, at the lowest priority. Each keeps its growing corpus in
+# A long fuzz campaign of each TARGET (lng, volume, checksum, log, medium,
+# cmdline; all by default), one after another, under the sanitizers of the
+# sanitize tree, at the lowest priority. Each keeps its growing corpus in
 # build/fuzz-corpus/CORPUS (seeded from fuzz/corpus/CORPUS, which is never
 # written) and a crashing input in build/fuzz-corpus/crashes-CORPUS. At the
 # end: runs, runs per second, coverage and crashes of each target.
@@ -20,11 +20,12 @@ case ${1:-} in
   --seconds) limit=("$2"); shift 2 ;;
 esac
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(lng volume checksum log medium)
+[ ${#targets[@]} -gt 0 ] || targets=(lng volume checksum log medium cmdline)
 
 corpus_of() {
   case $1 in
     lng) echo lng ;; volume) echo volumes ;; checksum) echo checksums ;; log) echo logs ;; medium) echo media ;;
+    cmdline) echo cmdline ;;
     *) echo "unknown target: $1" >&2; exit 2 ;;
   esac
 }
