@@ -33,6 +33,11 @@ corpus_of() {
 [ -f "$root/build/sanitize/build.ninja" ] || bash "$root/scripts/build.sh" sanitize >/dev/null
 nice -n 19 cmake --build "$root/build/sanitize" --target "${targets[@]/%/_fuzz}" >/dev/null
 
+per_second() {
+  awk -v runs="$1" -v seconds="$2" 'BEGIN { if (runs == "" || seconds <= 0) print "?"; else printf "%d", runs / seconds }'
+}
+
+TIMEFORMAT='%U %S'
 results=()
 for target in "${targets[@]}"; do
   corpus=$(corpus_of "$target")
@@ -41,13 +46,17 @@ for target in "${targets[@]}"; do
   mkdir -p "$work"
   echo "== $target: corpus $work, output $log"
   status=0
-  nice -n 19 bash "$root/fuzz/run_fuzz.sh" "$root/build/sanitize/fuzz/${target}_fuzz" "$root/fuzz/corpus/$corpus" "$work" \
-    "${limit[@]}" >"$log" 2>&1 || status=$?
+  start=$SECONDS
+  # The processor time too: on a shared machine the runs per second of the
+  # clock say more about the others' load than about the target.
+  { time nice -n 19 bash "$root/fuzz/run_fuzz.sh" "$root/build/sanitize/fuzz/${target}_fuzz" "$root/fuzz/corpus/$corpus" \
+      "$work" "${limit[@]}" >"$log" 2>&1 || status=$?; } 2>"$log.cpu"
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  cpu=$(awk '{ printf "%.1f", $1 + $2 }' "$log.cpu")
   cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
   crashes=$(find "$root/build/fuzz-corpus/crashes-$corpus" -type f 2>/dev/null | wc -l)
-  results+=("$(printf '%-9s runs %-10s runs/s %-7s %-20s crashes %s%s' "$target" "${runs:-?}" "${rate:-?}" \
-    "${cov:-cov: ?}" "$crashes" "$([ $status -eq 0 ] || echo " (exit $status, see $log)")")")
+  results+=("$(printf '%-8s runs %-9s in %5d s (%6s runs/s), %6s s of processor (%6s runs/s)  %-18s crashes %s%s' \
+    "$target" "${runs:-?}" $((SECONDS - start)) "$(per_second "$runs" $((SECONDS - start)))" "$cpu" \
+    "$(per_second "$runs" "$cpu")" "${cov:-cov: ?}" "$crashes" "$([ $status -eq 0 ] || echo " (exit $status, see $log)")")")
 done
 printf '%s\n' "${results[@]}"
