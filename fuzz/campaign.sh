@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Usage: fuzz/campaign.sh [--runs N | --seconds S] [TARGET...]
+# Usage: fuzz/campaign.sh [--runs N] [--seconds S] [TARGET...]
 #
 # A long fuzz campaign of each TARGET (lng, volume, checksum, log, medium,
 # cmdline; all by default), one after another, under the sanitizers of the
-# sanitize tree, at the lowest priority. Each keeps its growing corpus in
+# sanitize tree, at the lowest priority. Each ends after N runs (10^7 by
+# default) or S seconds, whichever comes first. Each keeps its growing corpus in
 # build/fuzz-corpus/CORPUS (seeded from fuzz/corpus/CORPUS, which is never
 # written) and a crashing input in build/fuzz-corpus/crashes-CORPUS. At the
 # end: runs, runs per second, coverage and crashes of each target.
@@ -14,11 +15,16 @@
 set -euo pipefail
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 root=$(cd "$(dirname "$0")/.." && pwd)
-limit=(0 -runs=10000000)
-case ${1:-} in
-  --runs) limit=(0 "-runs=$2"); shift 2 ;;
-  --seconds) limit=("$2"); shift 2 ;;
-esac
+runs=10000000 seconds=0
+while [ $# -ge 2 ]; do
+  case $1 in
+    --runs) runs=$2 ;;
+    --seconds) seconds=$2 ;;
+    *) break ;;
+  esac
+  shift 2
+done
+limit=("$seconds" "-runs=$runs")
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(lng volume checksum log medium cmdline)
 
