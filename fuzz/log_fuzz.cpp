@@ -101,13 +101,16 @@ void RemoveSection(MemoryFiles& Files, const std::string& Base, const std::strin
 }
 
 // A file at every place an entry names, whether or not that is inside the
-// base; every other entry's file has changed since.
+// base; every other entry's file has changed since. The directories of a
+// name too long for the removal to look at are left out: a line of many
+// levels would make the square of its length in directory names.
 void PlantFiles(MemoryFiles& Files, const std::string& Base, const std::string& Prefix,
                 const std::vector<TLogEntry>& Entries)
 {
     for (std::size_t I = 0; I < Entries.size(); ++I) {
         const std::string Path = CombinePath(Base, CombinePath(Prefix, Entries[I].Name));
-        Files.MakeDirectories(Path);
+        if (Entries[I].Name.size() < MaxRemovedNameLength)
+            Files.MakeDirectories(Path);
         Files.Files[Path] = "x";
         Files.Stamps[Path] = I % 2 && Entries[I].Stamp ? *Entries[I].Stamp : 7;
     }
