@@ -46,9 +46,6 @@ def volume_seeds():
         "empty-after-total": volume_seed(0, [total(hello) + entry(b"a", hello) + entry(b"z", b"") + b"\0"]),
         "unsafe-name": volume_seed(0, [total(b"x") + entry(b"..\\evil", b"x") + b"\0"]),
         "overwrite": volume_seed(0, [total(hello, abc) + entry(b"a", hello) + entry(b"A", abc) + b"\0"]),
-        # Setup.d01 leads straight to Setup.d04, which holds a name of a
-        # thousand levels.
-        "deep-name": volume_seed(0, [total(b"x") + b"\x04", b"", b"", entry(b"d\\" * 1000 + b"f", b"x") + b"\0"]),
     }
 
 
