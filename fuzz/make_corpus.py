@@ -82,7 +82,6 @@ def log_seeds():
         "end-of-file-mark": log(*head, b"{program files}", b"a", b"0") + b"\x1a" + log(b"b", b"0", b""),
         "lf-only": b"H\n0\n\n{program files}\na\n0\n\n",
         "named-twice": log(*head, b"{program files}", b"a", b"0", b"A", b"0", b"a", b"0", b""),
-        "deep-name": log(*head, b"{program files}", b"d\\" * 1000 + b"f", b"0", b""),
     }
 
 def cmdline_seeds():
