@@ -46,6 +46,8 @@ inline TFuzzMedium PlaceFuzzMedium(MemoryFiles& Files, const std::string& Dir, c
         const std::string Bytes(reinterpret_cast<const char*>(Data) + At, Length);
         Files.Files[CombinePath(Dir, Name)] = Bytes;
         At += Length;
+        if (Medium.List == TListKind::None)
+            continue;
         std::string Hex = FuzzSumOf(Bytes);
         if (I == 0 && Medium.List == TListKind::WithoutFirst)
             continue;

@@ -49,6 +49,17 @@ bool Unchanged(std::int32_t Now, bool Stamped, const TLogEntry& Entry)
     return *Entry.Stamp == 0 || *Entry.Stamp == Now;
 }
 
+// Whether a file or a directory lies inside Dir: the first name after
+// Dir's own in each sorted list tells.
+bool HoldsAnything(const MemoryFiles& Files, const std::string& Dir)
+{
+    const std::string Inside = Dir + "\\";
+    auto File = Files.Files.lower_bound(Inside);
+    auto Directory = Files.Directories.lower_bound(Inside);
+    return (File != Files.Files.end() && File->first.starts_with(Inside)) ||
+           (Directory != Files.Directories.end() && Directory->starts_with(Inside));
+}
+
 // Plans and carries out the removal of one section, checking every step.
 void RemoveSection(MemoryFiles& Files, const std::string& Base, const std::string& Prefix,
                    const std::vector<TLogEntry>& Entries, bool Stamped)
@@ -69,30 +80,37 @@ void RemoveSection(MemoryFiles& Files, const std::string& Base, const std::strin
         Files.Files.erase(Path);
         Deleted.insert(Path);
     }
-    for (std::size_t I = 0; I < Plan.Directories.size(); ++I) {
-        const std::string Path = CombinePath(Base, Plan.Directories[I]);
+    // Deepest first: no directory comes after one that it lies inside. A
+    // log of many entries makes many directories, so every test here is a
+    // look-up, never a walk over all of them.
+    std::set<std::string> Tried;
+    for (const std::string& Directory : Plan.Directories) {
+        const std::string Path = CombinePath(Base, Directory);
         if (!Below(Base, Path))
             std::abort();
-        // Deepest first: nothing inside it comes later.
-        for (std::size_t J = I + 1; J < Plan.Directories.size(); ++J)
-            if (Plan.Directories[J].rfind(Plan.Directories[I] + "\\", 0) == 0)
+        for (auto Level = Directory.rfind('\\'); Level != std::string::npos; Level = Directory.rfind('\\', Level - 1)) {
+            if (Tried.count(Directory.substr(0, Level)))
                 std::abort();
-        bool Empty = Files.ListFiles(Path).empty();
-        for (const std::string& Directory : Files.Directories)
-            Empty = Empty && Directory.rfind(Path + "\\", 0) != 0;
-        if (Empty)
+            if (Level == 0)
+                break;
+        }
+        Tried.insert(Directory);
+        if (!HoldsAnything(Files, Path))
             Files.Directories.erase(Path);
     }
 }
 
 // A file at every place an entry names, whether or not that is inside the
-// base; every other entry's file has changed since.
+// base; every other entry's file has changed since. The directories of a
+// name too long for the removal to look at are left out: a line of many
+// levels would make the square of its length in directory names.
 void PlantFiles(MemoryFiles& Files, const std::string& Base, const std::string& Prefix,
                 const std::vector<TLogEntry>& Entries)
 {
     for (std::size_t I = 0; I < Entries.size(); ++I) {
         const std::string Path = CombinePath(Base, CombinePath(Prefix, Entries[I].Name));
-        Files.MakeDirectories(Path);
+        if (Entries[I].Name.size() < MaxRemovedNameLength)
+            Files.MakeDirectories(Path);
         Files.Files[Path] = "x";
         Files.Stamps[Path] = I % 2 && Entries[I].Stamp ? *Entries[I].Stamp : 7;
     }

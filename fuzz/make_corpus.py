@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the volume, checksum-list and log targets into
+"""Writes the seed corpora of the volume, checksum-list, log and command-line
+targets into
 fuzz/corpus (the packs' seeds are written by hand). Run it again after a
 change of an input's layout; the files are small and kept in the repository.
 
@@ -83,6 +84,21 @@ def log_seeds():
         "named-twice": log(*head, b"{program files}", b"a", b"0", b"A", b"0", b"a", b"0", b""),
     }
 
+def cmdline_seeds():
+    return {
+        "silent-dir": b'/SILENT /DIR="C:\\My Apps"',
+        "quoted-whole": b'"/DIR=C:\\My Apps" -log=x.txt',
+        "drive-root": b'/dir="C:\\" /x',
+        "lower-case": b"-verysilent -suppressmsgboxes -group=Tools\\Lexovant -lang=English",
+        "help": b"/?",
+        "twice": b"/DIR=a /DIR=b",
+        "empty-value": b"/DIR=",
+        "value-not-taken": b"/SILENT=1",
+        "unknown": b"/SILENTLY",
+        "no-prefix": b"DIR=x",
+        "tabs-and-quotes": b'\t/LOG="a b"\t"" /?',
+    }
+
 
 def write(folder, seeds):
     path = os.path.join(HERE, "corpus", folder)
@@ -97,3 +113,4 @@ if __name__ == "__main__":
     write("media", volume_seeds())
     write("checksums", checksum_seeds())
     write("logs", log_seeds())
+    write("cmdline", cmdline_seeds())

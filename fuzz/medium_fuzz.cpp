@@ -32,12 +32,17 @@ void CheckList(ReadOnlyFiles& Files, TListKind List)
     } catch (const FileError&) {
         return;
     }
+    // An entry begins in a volume of the medium: the chain may pass over a
+    // number (Setup.d01 may name Setup.d04), so the number is no count.
     std::int64_t Sum = 0;
     for (const TListedFile& File : Medium.Files) {
-        if (File.Length < 0 || File.Volume < 1 || static_cast<std::size_t>(File.Volume) > Medium.VolumeCount)
+        if (File.Length < 0 || File.Volume < 1 || File.Volume > FuzzVolumeCount ||
+            !Files.FileExists(CombinePath(MediumDir, VolumeFileName(File.Volume))))
             std::abort();
         Sum += File.Length;
     }
+    if (Medium.VolumeCount > FuzzVolumeCount)
+        std::abort();
     if (Sum != Medium.TotalSize || Medium.VolumeCount < 1)
         std::abort();
     if (Medium.Checksums.Listed != (List != TListKind::None))
@@ -57,8 +62,10 @@ void CheckList(ReadOnlyFiles& Files, TListKind List)
 
 void CheckVerify(ReadOnlyFiles& Files)
 {
+    // Its converters are opened once, not once a run.
+    static const TMediumNames Names;
     try {
-        VerifyMedium(Files, MediumDir, SourceDir);
+        VerifyMedium(Files, MediumDir, SourceDir, Names);
     } catch (const FileError&) {
     }
 }

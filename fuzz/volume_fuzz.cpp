@@ -13,9 +13,12 @@
 #include "Unit_Logfile.h"
 #include "VolumeChain.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -23,19 +26,36 @@ const std::string Target = "C:\\target";
 const std::string LogPath = Target + "\\Install.log";
 
 // Below the target: its prefix, then components that are neither empty, "."
-// nor "..", and no "/" that a host would take as a separator.
-bool Inside(const std::string& Path)
+// nor "..", and no "/" that a host would take as a separator. One pass,
+// without copies: a path of many levels is asked about at each of them.
+bool Inside(std::string_view Path)
 {
-    std::string Prefix = Target + "\\";
-    if (Path.rfind(Prefix, 0) != 0)
+    if (!Path.starts_with(Target) || Path.size() <= Target.size() + 1 || Path[Target.size()] != '\\')
         return false;
-    std::string Rest = Path.substr(Prefix.size()) + "\\";
-    for (std::size_t Begin = 0, End; (End = Rest.find('\\', Begin)) != std::string::npos; Begin = End + 1) {
-        std::string Part = Rest.substr(Begin, End - Begin);
-        if (Part.empty() || Part == "." || Part == ".." || Part.find('/') != std::string::npos)
+    Path.remove_prefix(Target.size() + 1);
+    for (std::size_t Begin = 0; Begin <= Path.size();) {
+        const std::size_t End = std::min(Path.find('\\', Begin), Path.size());
+        const std::string_view Part = Path.substr(Begin, End - Begin);
+        if (Part.empty() || Part == "." || Part == ".." || Part.find('/') != std::string_view::npos)
             return false;
+        Begin = End + 1;
     }
     return true;
+}
+
+// A directory inside the target, among Directories each of which is asked
+// about: one whose parent is the target or among them has only its last
+// level to show, so that a way of many levels costs its length, not the
+// square of it.
+bool DirectoryInside(const std::set<std::string>& Directories, const std::string& Path)
+{
+    const std::string::size_type Cut = Path.rfind('\\');
+    if (Cut == std::string::npos)
+        return false;
+    const std::string Parent = Path.substr(0, Cut);
+    if (Parent == Target || Directories.count(Parent))
+        return Inside(Target + Path.substr(Cut));
+    return Inside(Path);
 }
 
 // A medium file: a bare name in the current directory.
@@ -171,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if (!OnMedium(Path) && !Inside(Path))
             std::abort();
     for (const std::string& Path : Files.Directories)
-        if (Path != Target && !Inside(Path))
+        if (Path != Target && !DirectoryInside(Files.Directories, Path))
             std::abort();
     return 0;
 }

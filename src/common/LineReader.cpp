@@ -3,9 +3,11 @@
 #include "FileError.h"
 #include "FileSystem.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
+constexpr std::size_t FirstChunkSize = 4 * 1024;
 constexpr std::size_t ChunkSize = 64 * 1024;
 constexpr char EndOfFileMark = 0x1A;
 }
@@ -36,14 +38,18 @@ std::size_t FileSource::Read(char* Buffer, std::size_t Size)
     }
 }
 
-LineReader::LineReader(ByteSource& Source) : Source(Source), Buffer(ChunkSize) {}
+LineReader::LineReader(ByteSource& Source) : Source(Source) {}
 
 void LineReader::Fill()
 {
     if (Start < Stop || SourceDone)
         return;
+    if (Stop == Capacity && Capacity < ChunkSize) {
+        Capacity = Capacity ? std::min(2 * Capacity, ChunkSize) : FirstChunkSize;
+        Buffer = std::make_unique_for_overwrite<char[]>(Capacity);
+    }
     Start = 0;
-    Stop = Source.Read(Buffer.data(), Buffer.size());
+    Stop = Source.Read(Buffer.get(), Capacity);
     if (Stop == 0)
         SourceDone = true;
 }
@@ -73,8 +79,8 @@ std::string LineReader::ReadLine()
     ++Lines;
     while (Peek() >= 0) {
         // Take the run of ordinary bytes up to a CR or a 1A in one piece.
-        const char* Begin = Buffer.data() + Start;
-        const char* End = Buffer.data() + Stop;
+        const char* Begin = Buffer.get() + Start;
+        const char* End = Buffer.get() + Stop;
         const char* Cr = static_cast<const char*>(std::memchr(Begin, '\r', End - Begin));
         const char* Mark = static_cast<const char*>(std::memchr(Begin, EndOfFileMark, (Cr ? Cr : End) - Begin));
         const char* Cut = Mark ? Mark : (Cr ? Cr : End);

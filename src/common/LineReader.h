@@ -6,7 +6,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 // Where the bytes come from. Read returns 0 only at the physical end and
 // throws ReadError when the medium fails.
@@ -65,7 +64,10 @@ private:
     void Fill();
 
     ByteSource& Source;
-    std::vector<char> Buffer;
+    // Small at first, for the usual short file, and larger while reads fill
+    // it; never zero-filled.
+    std::unique_ptr<char[]> Buffer;
+    std::size_t Capacity = 0;
     std::size_t Start = 0, Stop = 0;
     bool SourceDone = false;
     int Lines = 0;

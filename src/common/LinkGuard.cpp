@@ -6,23 +6,34 @@
 
 TLinkGuard::TLinkGuard(FileSystem& Files, std::string Base) : Files(Files), Base_(std::move(Base)) {}
 
-std::optional<std::string> TLinkGuard::LinkAt(const std::string& Dir)
+bool TLinkGuard::KnownInPlace(std::string_view Dir) const
 {
-    if (InPlace.contains(Dir))
-        return std::nullopt;
-    std::string Path = CombinePath(Base_, Dir);
-    if (Files.LinkTarget(Path))
-        return Path;
-    InPlace.insert(Dir);
-    return std::nullopt;
+    // Dir itself, or one below it, sorts first among those that begin with it.
+    auto Known = InPlace.lower_bound(Dir);
+    return Known != InPlace.end() && Known->starts_with(Dir);
 }
 
 std::optional<std::string> TLinkGuard::FirstLink(const std::string& Relative, bool WithLast)
 {
-    for (std::string::size_type Cut = Relative.find('\\'); Cut != std::string::npos;
-         Cut = Relative.find('\\', Cut + 1))
-        if (std::optional<std::string> Link = LinkAt(Relative.substr(0, Cut)))
-            return Link;
+    const std::string_view Way(Relative);
+    const std::string::size_type Last = Relative.rfind('\\');
+    // Most often the entry's own directory is known, and so every one above.
+    if (Last != std::string::npos && !KnownInPlace(Way.substr(0, Last + 1))) {
+        std::string::size_type Clear = 0;  // the length of the way found clear, its "\\" included
+        for (std::string::size_type Cut = Relative.find('\\'); Cut != std::string::npos;
+             Cut = Relative.find('\\', Cut + 1)) {
+            if (KnownInPlace(Way.substr(0, Cut + 1)))
+                continue;
+            std::string Path = CombinePath(Base_, Relative.substr(0, Cut));
+            if (Files.LinkTarget(Path)) {
+                if (Clear > 0)
+                    InPlace.emplace(Way.substr(0, Clear));
+                return Path;
+            }
+            Clear = Cut + 1;
+        }
+        InPlace.emplace(Way.substr(0, Last + 1));
+    }
     if (WithLast && !Relative.empty()) {
         // The last entry may be a file, which comes and goes: never
         // remembered.

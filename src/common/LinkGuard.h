@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 class FileSystem;
 
@@ -24,10 +25,13 @@ public:
     void RequireNoLink(const std::string& Relative, bool WithLast);
 
 private:
-    // Relative's directory Dir, checked once and remembered when in place.
-    std::optional<std::string> LinkAt(const std::string& Dir);
+    // Whether the directory Dir ("\\" at its end) was found in place.
+    bool KnownInPlace(std::string_view Dir) const;
 
     FileSystem& Files;
     std::string Base_;
-    std::set<std::string> InPlace;
+    // The deepest directory of each way found clear, "\\" at its end: the
+    // ones above it were found in place too, and a name of many levels
+    // costs its own length here, not the square of it.
+    std::set<std::string, std::less<>> InPlace;
 };

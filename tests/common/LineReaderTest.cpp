@@ -57,6 +57,17 @@ TEST(LineReader, ACrLfPairSplitAcrossBuffersIsOneLineEnd)
     EXPECT_EQ(Read[1], "next");
 }
 
+// The buffer begins at 4 KiB and doubles while reads fill it, up to 64 KiB:
+// a CR LF pair split at each of its ends, and a line running across them.
+TEST(LineReader, LinesAcrossEveryBufferEndAreWhole)
+{
+    for (std::size_t End : {4096u, 12288u, 28672u, 61440u, 126976u, 192512u}) {
+        std::string Bytes(End - 1, 'x');
+        EXPECT_EQ(ReadAll(Bytes + "\r\nnext\r\n"), (Lines{Bytes, "next"})) << End;
+        EXPECT_EQ(ReadAll("a\r\n" + Bytes + "yz\r\nnext"), (Lines{"a", Bytes + "yz", "next"})) << End;
+    }
+}
+
 TEST(LineReader, CountsLines)
 {
     const std::string Bytes = "a\r\nb\r\nc";

@@ -50,7 +50,8 @@ private:
 std::string ChecksumOfFile(FileSystem& Files, const std::string& Path)
 {
     std::unique_ptr<FileReader> File = Files.OpenRead(Path);
-    std::vector<char> Block(BlockSize);
+    // A small volume needs no more than its own size.
+    std::vector<char> Block(static_cast<std::size_t>(std::clamp<std::int64_t>(File->Size(), 1, BlockSize)));
     TChecksum Sum;
     while (std::size_t Got = File->Read(Block.data(), Block.size()))
         Sum.Update(Block.data(), Got);
