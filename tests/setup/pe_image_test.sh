@@ -5,19 +5,7 @@
 # Usage: pe_image_test.sh SETUP.EXE OBJDUMP
 set -u
 exe=$1 objdump=$2
-headers=$("$objdump" -p "$exe") || exit 1
-failures=0
-check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failures=$((failures + 1)); fi; }
-check "PE32 for i386" 'grep -q "file format pei-i386" <<<"$headers"'
-check "GUI subsystem" 'grep -Eq "^Subsystem[[:space:]]+00000002" <<<"$headers"'
-dlls=$(grep -i 'DLL Name:' <<<"$headers" | awk '{print tolower($3)}' | sort -u)
-echo "imports: $(echo $dlls)"
-check "no MinGW runtime DLL" '! grep -Eq "libstdc|libgcc|libwinpthread|mingw" <<<"$dlls"'
-# shell32 is KnownDLL too, but it loads its own dependencies from the
-# program's folder: its functions are looked up after the DLL search is
-# restricted, never imported.
-known="advapi32.dll gdi32.dll kernel32.dll msvcrt.dll user32.dll ole32.dll"
-check "only KnownDLLs imported, and not shell32" 'for d in $dlls; do [[ " $known " == *" $d "* ]] || exit 1; done'
+source "$(dirname "$0")/../support/pe_checks.sh"
 characteristics=$((16#$(sed -nE 's/^Characteristics[[:space:]]+0x([0-9a-f]+)/\1/p' <<<"$headers")))
 check "runs from swap on removable media" '(( characteristics & 0x400 ))'
 check "runs from swap on network media" '(( characteristics & 0x800 ))'

@@ -2,6 +2,7 @@
 // back with RegQueryValueExA. The fixture removes the product's keys before
 // and after each test.
 #include "Registry.h"
+#include "RegistryValues.h"
 #include "TempDir.h"
 #include "Unit_LanguagePack.h"
 #include "Unit_Settings.h"
@@ -166,16 +167,6 @@ std::optional<DWORD> Number(HKEY Root, const std::string& Path, const char* Name
     if (RegGetValueA(Root, Path.c_str(), Name, RRF_RT_REG_DWORD, nullptr, &Data, &Size) != ERROR_SUCCESS)
         return std::nullopt;
     return Data;
-}
-
-void SetString(HKEY Root, const std::string& Path, const char* Name, const std::string& Data)
-{
-    HKEY Key;
-    ASSERT_EQ(RegCreateKeyExA(Root, Path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(Key, Name, 0, REG_SZ, reinterpret_cast<const BYTE*>(Data.c_str()),
-                   static_cast<DWORD>(Data.size() + 1));
-    RegCloseKey(Key);
 }
 
 TEST_F(Settings, TheUninstallEntryHasWhatTheListOfInstalledProgramsShows)

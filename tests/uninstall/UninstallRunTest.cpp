@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "FileChecks.h"
 #include "InstallMedium.h"
+#include "RegistryValues.h"
 #include "SetupRun.h"
 #include "ShellLink.h"
 #include "TempDir.h"
@@ -34,16 +35,6 @@ bool KeyExists(HKEY Root, const std::string& Path)
         return false;
     RegCloseKey(Key);
     return true;
-}
-
-void SetString(HKEY Root, const std::string& Path, const char* Name, const std::string& Data)
-{
-    HKEY Key;
-    ASSERT_EQ(RegCreateKeyExA(Root, Path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(Key, Name, 0, REG_SZ, reinterpret_cast<const BYTE*>(Data.c_str()),
-                   static_cast<DWORD>(Data.size() + 1));
-    RegCloseKey(Key);
 }
 
 // Gives Path a last-write time long past: changed since the installation.
