@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::array<TOptionSpec, 5> Known{{
+constexpr std::array<TKnownOption, 5> Known{{
     {"SILENT", false},
     {"DIR", true},
     {"LOG", true},
@@ -43,13 +43,13 @@ std::optional<std::map<std::string, std::string, std::less<>>> Expected(const st
             return std::nullopt;
         const std::size_t Equals = Argument.find('=');
         const std::string Name = Upper(Argument.substr(1, Equals == std::string::npos ? std::string::npos : Equals - 1));
-        const TOptionSpec* Spec = nullptr;
-        for (const TOptionSpec& Option : Known)
+        const TKnownOption* Match = nullptr;
+        for (const TKnownOption& Option : Known)
             if (Upper(Option.Name) == Name)
-                Spec = &Option;
-        if (!Spec || Spec->TakesValue != (Equals != std::string::npos) || Equals + 1 == Argument.size())
+                Match = &Option;
+        if (!Match || Match->TakesValue != (Equals != std::string::npos) || Equals + 1 == Argument.size())
             return std::nullopt;
-        Options[std::string(Spec->Name)] = Spec->TakesValue ? Argument.substr(Equals + 1) : "";
+        Options[std::string(Match->Name)] = Match->TakesValue ? Argument.substr(Equals + 1) : "";
     }
     return Options;
 }

@@ -61,7 +61,7 @@ bool AsksForNoBoxes(std::string_view CommandLine)
     return false;
 }
 
-TOptions ParseOptions(std::string_view CommandLine, std::span<const TOptionSpec> Known)
+TOptions ParseOptions(std::string_view CommandLine, std::span<const TKnownOption> Known)
 {
     TOptions Result;
     for (const std::string& Argument : SplitArguments(CommandLine)) {
@@ -70,12 +70,12 @@ TOptions ParseOptions(std::string_view CommandLine, std::span<const TOptionSpec>
         const std::string_view Body = std::string_view(Argument).substr(1);
         const auto Equals = Body.find('=');
         const std::string_view Name = Body.substr(0, Equals);
-        auto Spec = std::find_if(Known.begin(), Known.end(),
-                                 [&](const TOptionSpec& Option) { return SameName(Option.Name, Name); });
-        if (Spec == Known.end())
+        auto Match = std::find_if(Known.begin(), Known.end(),
+                                  [&](const TKnownOption& Option) { return SameName(Option.Name, Name); });
+        if (Match == Known.end())
             throw TUsageError("Unknown argument: " + Argument);
-        const std::string Canonical(Spec->Name);
-        if (!Spec->TakesValue) {
+        const std::string Canonical(Match->Name);
+        if (!Match->TakesValue) {
             if (Equals != std::string_view::npos)
                 throw TUsageError("/" + Canonical + " takes no value: " + Argument);
             Result.Options[Canonical];

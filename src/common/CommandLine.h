@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-struct TOptionSpec {
+struct TKnownOption {
     std::string_view Name;  // as written in the usage, e.g. "DIR", "?"
     bool TakesValue = false;
 };
@@ -32,7 +32,7 @@ public:
     const std::map<std::string, std::string, std::less<>>& Given() const { return Options; }
 
 private:
-    friend TOptions ParseOptions(std::string_view, std::span<const TOptionSpec>);
+    friend TOptions ParseOptions(std::string_view, std::span<const TKnownOption>);
     std::map<std::string, std::string, std::less<>> Options;
 };
 
@@ -49,4 +49,4 @@ bool AsksForNoBoxes(std::string_view CommandLine);
 // argument that is no option of Known, a value given to an option that
 // takes none, or an option that takes a value given without one (an empty
 // value counts as none). An option given twice takes its last value.
-TOptions ParseOptions(std::string_view CommandLine, std::span<const TOptionSpec> Known);
+TOptions ParseOptions(std::string_view CommandLine, std::span<const TKnownOption> Known);

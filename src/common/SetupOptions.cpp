@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<TOptionSpec, 9> SetupOptionSpecs{{
+constexpr std::array<TKnownOption, 9> SetupKnownOptions{{
     {"SILENT", false},
     {"VERYSILENT", false},
     {"SUPPRESSMSGBOXES", false},
@@ -45,7 +45,7 @@ const char* const SetupUsageText =
 
 TSetupOptions ParseSetupOptions(std::string_view CommandLine)
 {
-    const TOptions Options = ParseOptions(CommandLine, SetupOptionSpecs);
+    const TOptions Options = ParseOptions(CommandLine, SetupKnownOptions);
     TSetupOptions Result;
     if (Options.Has("SILENT"))
         Result.Mode = TSetupMode::Silent;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<TOptionSpec, 8> UninstallOptionSpecs{{
+constexpr std::array<TKnownOption, 8> UninstallKnownOptions{{
     {"SILENT", false},
     {"VERYSILENT", false},
     {"SUPPRESSMSGBOXES", false},
@@ -54,7 +54,7 @@ std::string TUninstallOptions::Arguments() const
 
 TUninstallOptions ParseUninstallOptions(std::string_view CommandLine)
 {
-    const TOptions Options = ParseOptions(CommandLine, UninstallOptionSpecs);
+    const TOptions Options = ParseOptions(CommandLine, UninstallKnownOptions);
     TUninstallOptions Result;
     Result.Silent = Options.Has("SILENT");
     Result.VerySilent = Options.Has("VERYSILENT");
