@@ -67,11 +67,13 @@ void RemoveSection(MemoryFiles& Files, const std::string& Base, const std::strin
     std::set<std::string> Named;
     for (const TLogEntry& Entry : Entries)
         Named.insert(CombinePath(Prefix, Entry.Name));
-    auto Deletable = [&](const std::string& Relative, const TLogEntry& Entry) {
+    auto Fate = [&](const std::string& Relative, const TLogEntry& Entry) {
         const std::string Path = CombinePath(Base, Relative);
-        return Files.FileExists(Path) && Unchanged(Files.FileStamp(Path), Stamped, Entry);
+        if (!Files.FileExists(Path))
+            return TEntryFate::Gone;
+        return Unchanged(Files.FileStamp(Path), Stamped, Entry) ? TEntryFate::Delete : TEntryFate::Keep;
     };
-    const TRemovalPlan Plan = PlanRemoval(Prefix, Entries, Deletable);
+    const TRemovalPlan Plan = PlanRemoval(Prefix, Entries, Fate);
     std::set<std::string> Deleted;  // a log may name a file twice
     for (const std::string& Relative : Plan.Files) {
         const std::string Path = CombinePath(Base, Relative);

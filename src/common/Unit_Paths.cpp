@@ -21,3 +21,9 @@ bool IsAbsolute(const std::string& Path)
     bool DrivePath = Path.size() >= 3 && Path[1] == ':' && Path[2] == '\\';
     return DrivePath || Path.starts_with("\\\\");
 }
+
+std::string DirectoryOf(const std::string& Path)
+{
+    const std::string::size_type Cut = Path.find_last_of("\\:");
+    return Cut == std::string::npos ? std::string() : RemoveTrailingBackslash(Path.substr(0, Cut + 1));
+}

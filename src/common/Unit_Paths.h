@@ -13,3 +13,8 @@ bool IsAbsolute(const std::string& Path);
 // Dir + "\" + Name (no separator added when Dir is empty or already ends in
 // one), then RemoveTrailingBackslash. Name itself is not examined.
 std::string CombinePath(const std::string& Dir, const std::string& Name);
+
+// The directory of a file's path: everything up to and including the last
+// backslash or colon, then RemoveTrailingBackslash ("C:\A\f" gives "C:\A",
+// "C:\f" gives "C:\"); empty when Path has neither.
+std::string DirectoryOf(const std::string& Path);

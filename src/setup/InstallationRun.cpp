@@ -33,6 +33,10 @@ public:
 
     TRunOutcome Run();
 
+    // Set once the extraction has begun: a failure from then on is one of
+    // the installation itself.
+    bool Extracting = false;
+
 private:
     void Report(const std::string& What) { ::Report(Tools.Observer, What); }
     // Ask: an existing pack is replaced only after a Yes.
@@ -41,11 +45,6 @@ private:
     TSetupPars& Pars;
     const std::vector<std::string>& Packs;
     const TRunTools& Tools;
-
-public:
-    // Set once the extraction has begun: a failure from then on is one of
-    // the installation itself.
-    bool Extracting = false;
 };
 
 TRunOutcome TRun::Run()

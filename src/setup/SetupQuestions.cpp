@@ -14,14 +14,6 @@ std::string LastLine(const std::string& Text)
     return Cut == std::string::npos ? Text : Text.substr(Cut + 1);
 }
 
-std::string OneLine(std::string Text)
-{
-    for (char& Char : Text)
-        if (Char == '\r' || Char == '\n')
-            Char = ' ';
-    return Text;
-}
-
 }  // namespace
 
 TSetupQuestions::TSetupQuestions(const TSetupOptions& Options, TRunObserver* Log)
@@ -39,7 +31,7 @@ int TSetupQuestions::Answered(const std::string& Question, int Answer, const cha
 
 int TSetupQuestions::AskOverwrite(const std::string& Text)
 {
-    const std::string Question = "Overwrite prompt \"" + OneLine(Text) + "\"";
+    const std::string Question = "Overwrite prompt \"" + Text + "\"";
     if (ReplacesAll)
         return Answered(Question, YesToAll, "Yes to all, unasked");
     const int Answer = Dialogs.AskOverwrite(Text);

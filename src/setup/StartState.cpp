@@ -15,13 +15,6 @@ namespace {
 const char* const UninstallKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lexovant";
 const char* const CurrentVersionKey = "\\Software\\Microsoft\\Windows\\CurrentVersion";
 
-// Everything up to and including the last backslash or colon.
-std::string DirectoryPart(const std::string& Path)
-{
-    std::string::size_type Cut = Path.find_last_of("\\:");
-    return Cut == std::string::npos ? std::string() : Path.substr(0, Cut + 1);
-}
-
 std::optional<std::string> ProgramFolderFromLog(const std::string& LogPath)
 {
     NativeFileSystem Files;
@@ -47,7 +40,7 @@ void FindPreviousInstallation(TSetupPars& Pars)
     TRegistry Registry(HKEY_LOCAL_MACHINE);
     if (Registry.OpenKey(UninstallKey)) {
         if (std::optional<std::string> Uninstaller = Registry.ReadString("UninstallString")) {
-            Pars.PrevInstallDir = RemoveTrailingBackslash(DirectoryPart(*Uninstaller));
+            Pars.PrevInstallDir = DirectoryOf(*Uninstaller);
             // Only an absolute directory (a relative one would point into
             // the current directory, the installation medium) that is a
             // program's own: the removal deletes what the log there lists,

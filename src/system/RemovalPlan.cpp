@@ -40,11 +40,3 @@ TRemovalPlan PlanRemoval(const std::string& Prefix, const std::vector<TLogEntry>
     Plan.Directories.assign(Directories.rbegin(), Directories.rend());
     return Plan;
 }
-
-TRemovalPlan PlanRemoval(const std::string& Prefix, const std::vector<TLogEntry>& Entries,
-                         const std::function<bool(const std::string& Relative, const TLogEntry& Entry)>& Deletable)
-{
-    return PlanRemoval(Prefix, Entries, [&](const std::string& Relative, const TLogEntry& Entry) {
-        return Deletable(Relative, Entry) ? TEntryFate::Delete : TEntryFate::Gone;
-    });
-}

@@ -34,18 +34,13 @@ struct TRemovalPlan {
 // do because it is not there.
 enum class TEntryFate { Delete, Keep, Gone };
 
-// The entries' files that Fate says to delete, the ones it keeps, and the
-// directories to try afterwards; otherwise as the overload below.
+// The entries' files that Fate says to delete (given the path relative to
+// the base and the entry; the caller compares the file with the entry), the
+// ones it keeps, and the directories to try afterwards. Prefix is the part
+// of every entry's path below the base that the log names once (the program
+// folder). An entry that would reach outside the base (absolute, with a
+// drive, a "." or ".." component, a name Windows bends elsewhere) or whose
+// name is MaxRemovedNameLength or longer is passed over, and Fate never
+// sees it.
 TRemovalPlan PlanRemoval(const std::string& Prefix, const std::vector<TLogEntry>& Entries,
                          const std::function<TEntryFate(const std::string& Relative, const TLogEntry& Entry)>& Fate);
-
-// The entries' files that Deletable accepts (given the path relative to the
-// base and the entry; the caller compares the file with the entry), and
-// the directories to try afterwards. Prefix is the part of every entry's
-// path below the base that the log names once (the program folder). An
-// entry that would reach outside the base (absolute, with a drive, a "." or
-// ".." component, a name Windows bends elsewhere) or whose name is
-// MaxRemovedNameLength or longer is passed over, and Deletable never sees
-// it.
-TRemovalPlan PlanRemoval(const std::string& Prefix, const std::vector<TLogEntry>& Entries,
-                         const std::function<bool(const std::string& Relative, const TLogEntry& Entry)>& Deletable);

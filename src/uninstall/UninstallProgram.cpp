@@ -1,5 +1,6 @@
 #include "UninstallProgram.h"
 
+#include "DirectoryPath.h"
 #include "InstalledTexts.h"
 #include "LinkTarget.h"
 #include "LongPath.h"
@@ -21,20 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The path as the copy, started in another folder, must see it.
-std::string FullPath(const std::string& Path)
-{
-    std::vector<char> Buffer(MAX_PATH);
-    for (;;) {
-        const DWORD Length = GetFullPathNameA(Path.c_str(), static_cast<DWORD>(Buffer.size()), Buffer.data(), nullptr);
-        if (Length == 0)
-            return Path;
-        if (Length < Buffer.size())
-            return std::string(Buffer.data(), Length);
-        Buffer.resize(Length + 1);
-    }
-}
 
 std::unique_ptr<TRunLog> OpenLog(const TUninstallOptions& Options)
 {
@@ -107,7 +94,9 @@ int RunOriginal(const TUninstallOptions& Options)
     }
     TUninstallOptions ForCopy = Options;
     if (!ForCopy.LogPath.empty())
-        ForCopy.LogPath = FullPath(ForCopy.LogPath);
+        // As the copy, started in another folder, must see it.
+        if (std::string Full = FullPathName(ForCopy.LogPath); !Full.empty())
+            ForCopy.LogPath = Full;
     try {
         return RunTemporaryCopy(ForCopy.Arguments() + " \"/ORIGINAL=" + Self + "\"");
     } catch (const std::exception& Error) {

@@ -46,12 +46,6 @@ bool Exists(const std::string& Path)
 
 }  // namespace
 
-std::string DirectoryOf(const std::string& Path)
-{
-    const auto Cut = Path.find_last_of("\\:");
-    return Cut == std::string::npos ? std::string() : RemoveTrailingBackslash(Path.substr(0, Cut + 1));
-}
-
 std::optional<std::string> InstalledProgramFolder(const std::string& InstallDir)
 {
     try {

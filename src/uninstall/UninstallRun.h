@@ -48,6 +48,3 @@ TUninstallOutcome Uninstall(const std::string& InstallDir, const std::string& Pr
 // start of the system.
 void DeleteAfterEnd(const std::string& Uninstaller);
 
-// The directory of a file's path, without a trailing backslash (a drive
-// root keeps its own).
-std::string DirectoryOf(const std::string& Path);

@@ -55,3 +55,20 @@ TEST(CombinePath, Table)
 }
 
 }  // namespace
+
+TEST(DirectoryOf, Table)
+{
+    struct {
+        const char *Input, *Expected;
+    } Cases[] = {
+        {"C:\\Program Files\\Lexovant\\Uninst.exe", "C:\\Program Files\\Lexovant"},
+        {"C:\\Uninst.exe", "C:\\"},
+        {"C:Uninst.exe", "C:"},
+        {"\\\\server\\share\\Uninst.exe", "\\\\server\\share"},
+        {"Uninst.exe", ""},
+        {"", ""},
+        {"C:\\Lexovant\\", "C:\\Lexovant"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(DirectoryOf(C.Input), C.Expected) << "input: " << C.Input;
+}

@@ -18,7 +18,7 @@ TRemovalPlan PlanAll(const std::string& Prefix, const std::vector<TLogEntry>& En
 {
     return PlanRemoval(Prefix, Entries, [&](const std::string& Relative, const TLogEntry&) {
         Offered.push_back(Relative);
-        return true;
+        return TEntryFate::Delete;
     });
 }
 
@@ -54,7 +54,7 @@ TEST(PlanRemoval, OnlyDeletableFilesAreDeletedButEveryDirectoryIsTriedDeepestFir
     const std::vector<TLogEntry> Entries = {Entry("a\\b\\c\\f1"), Entry("a\\f2"), Entry("a\\b\\f3"), Entry("z\\f4"),
                                             Entry("a\\b\\c\\d\\f5")};
     TRemovalPlan Plan = PlanRemoval("", Entries, [](const std::string& Relative, const TLogEntry&) {
-        return Relative != "a\\f2" && Relative != "z\\f4";
+        return Relative != "a\\f2" && Relative != "z\\f4" ? TEntryFate::Delete : TEntryFate::Gone;
     });
     EXPECT_EQ(Plan.Files, (Names{"a\\b\\c\\f1", "a\\b\\f3", "a\\b\\c\\d\\f5"}));
     EXPECT_EQ(Plan.Directories, (Names{"z", "a\\b\\c\\d", "a\\b\\c", "a\\b", "a"}));

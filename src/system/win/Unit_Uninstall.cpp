@@ -151,10 +151,8 @@ void DeleteCommandKey(TRegistry& Reg, const std::string& Path)
     if (!Reg.OpenKey(Path))
         return;
     Reg.DeleteValue("");
-    std::optional<TRegKeyInfo> Info = Reg.GetKeyInfo();
     Reg.CloseKey();
-    if (Info && Info->NumSubKeys == 0 && Info->NumValues == 0)
-        Reg.DeleteKey(Path);
+    DeleteKeyIfEmpty(Reg, Path);
 }
 
 TRemovalReport RemovePreviousInstallation(HWND Owner, const std::string& PrevInstallDir,
