@@ -6,7 +6,7 @@
 // so that /DIR="C:\" names the drive root.
 #include <map>
 #include <span>
-#include <stdexcept>
+#include "Error.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +18,9 @@ struct TKnownOption {
 
 // A command line that the program does not accept; what() names the
 // argument and what is wrong with it.
-class TUsageError : public std::runtime_error {
+class TUsageError : public TError {
 public:
-    using std::runtime_error::runtime_error;
+    using TError::TError;
 };
 
 class TOptions {

@@ -4,7 +4,7 @@
 // is text, and the file ends at its physical end or at the first byte 1A.
 #include <cstddef>
 #include <memory>
-#include <stdexcept>
+#include "Error.h"
 #include <string>
 
 // Where the bytes come from. Read returns 0 only at the physical end and
@@ -15,9 +15,9 @@ public:
     virtual std::size_t Read(char* Buffer, std::size_t Size) = 0;
 };
 
-class ReadError : public std::runtime_error {
+class ReadError : public TError {
 public:
-    using std::runtime_error::runtime_error;
+    using TError::TError;
 };
 
 class MemorySource : public ByteSource {

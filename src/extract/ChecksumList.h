@@ -5,15 +5,15 @@
 // without the list is read as before.
 #include <map>
 #include <optional>
-#include <stdexcept>
+#include "Error.h"
 #include <string>
 #include <vector>
 
 inline const std::string ChecksumListName = "Setup.xxh128";
 
-class ChecksumListError : public std::runtime_error {
+class ChecksumListError : public TError {
 public:
-    using std::runtime_error::runtime_error;
+    using TError::TError;
 };
 
 struct TVolumeSum {

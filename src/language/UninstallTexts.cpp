@@ -4,7 +4,7 @@
 #include "FileSystem.h"
 #include "LineReader.h"
 
-#include <stdexcept>
+#include "Error.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ const SlotEntry Slots[TUninstallTexts::SlotCount] = {
 const SlotEntry& EntryOf(int Number)
 {
     if (Number < 1 || Number > TUninstallTexts::SlotCount)
-        throw std::out_of_range("uninstall text " + std::to_string(Number));
+        throw TError("uninstall text " + std::to_string(Number));
     return Slots[Number - 1];
 }
 

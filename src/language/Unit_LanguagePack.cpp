@@ -1,5 +1,6 @@
 #include "Unit_LanguagePack.h"
 
+#include "Error.h"
 #include "FileError.h"
 #include "FileSystem.h"
 #include "LineReader.h"
@@ -37,7 +38,7 @@ const SlotEntry Slots[TLanguagePack::SlotCount] = {
 const SlotEntry& EntryOf(int Number)
 {
     if (Number < 1 || Number > TLanguagePack::SlotCount)
-        throw std::out_of_range("language pack slot " + std::to_string(Number));
+        throw TError("language pack slot " + std::to_string(Number));
     return Slots[Number - 1];
 }
 

@@ -2,7 +2,7 @@
 
 #include "Handles.h"
 
-#include <stdexcept>
+#include "Error.h"
 
 namespace {
 
@@ -11,14 +11,14 @@ void Bind(HMODULE Dll, const char* Name, Function& Target)
 {
     Target = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Dll, Name)));
     if (!Target)
-        throw std::runtime_error(std::string("comctl32.dll has no ") + Name);
+        throw TError(std::string("comctl32.dll has no ") + Name);
 }
 
 TCommonControls Load()
 {
     HMODULE Dll = LoadLibraryA("comctl32.dll");
     if (!Dll)
-        throw std::runtime_error("Could not load comctl32.dll");
+        throw TError("Could not load comctl32.dll");
     TCommonControls Functions{};
     Bind(Dll, "InitCommonControlsEx", Functions.InitCommonControlsEx);
     Bind(Dll, "SetWindowSubclass", Functions.SetWindowSubclass);

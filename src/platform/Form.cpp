@@ -111,7 +111,7 @@ bool TForm::Visible() const
 int TForm::ShowModal()
 {
     if (Modal || Visible())
-        throw std::logic_error("Cannot make a visible window modal");
+        throw TError("Cannot make a visible window modal");
     HWND Previous = GetActiveWindow();
     // Every other enabled, visible window of this thread is disabled while
     // the modal form is open, as the dialog manager does for its owner.

@@ -22,7 +22,7 @@
 #include "Window.h"
 
 #include <memory>
-#include <stdexcept>
+#include "Error.h"
 #include <string>
 #include <vector>
 
@@ -55,7 +55,7 @@ public:
             if (Each->Id() == Id)
                 if (auto* Found = dynamic_cast<Control*>(Each.get()))
                     return *Found;
-        throw std::logic_error("A form has no control of that id and kind");
+        throw TError("A form has no control of that id and kind");
     }
 
     // Focuses a control now, or when this form is next activated.

@@ -5,15 +5,15 @@
 #include "Handles.h"
 
 #include <optional>
-#include <stdexcept>
+#include "Error.h"
 #include <string>
 
 // A value could not be written. The text is the system's own wording of
 // the failure; Key and Code tell which key and why.
-class TRegistryError : public std::runtime_error {
+class TRegistryError : public TError {
 public:
     TRegistryError(const std::string& Message, const std::string& Key, long Code)
-        : std::runtime_error(Message), Key(Key), Code(Code)
+        : TError(Message), Key(Key), Code(Code)
     {
     }
     const std::string Key;

@@ -1,6 +1,6 @@
 #include "ShellApi.h"
 
-#include <stdexcept>
+#include "Error.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ HMODULE Shell32()
     // After the DLL search is restricted, so from the system directory.
     static HMODULE Module = LoadLibraryA("shell32.dll");
     if (!Module)
-        throw std::runtime_error("shell32.dll could not be loaded");
+        throw TError("shell32.dll could not be loaded");
     return Module;
 }
 
@@ -18,7 +18,7 @@ Function Lookup(const char* Name)
 {
     auto Found = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Shell32(), Name)));
     if (!Found)
-        throw std::runtime_error(std::string("shell32.dll has no ") + Name);
+        throw TError(std::string("shell32.dll has no ") + Name);
     return Found;
 }
 

@@ -5,13 +5,13 @@
 
 #include <shlobj.h>
 
-#include <stdexcept>
+#include "Error.h"
 #include <string>
 
 // The shell-link object could not be made, or lacks an interface.
-class TComError : public std::runtime_error {
+class TComError : public TError {
 public:
-    TComError(const std::string& Message, HRESULT Code) : std::runtime_error(Message), Code(Code) {}
+    TComError(const std::string& Message, HRESULT Code) : TError(Message), Code(Code) {}
     HRESULT Code;
 };
 

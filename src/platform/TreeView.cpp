@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include <stdexcept>
+#include "Error.h"
 
 TTreeView::TTreeView(const TControlRow& Row, const TPlacement& Placement, const TScale& Scale)
     : TControl(Row, Placement, WC_TREEVIEWA,
@@ -32,7 +32,7 @@ HTREEITEM TTreeView::Add(HTREEITEM Parent, const std::string& Text, int Image, i
     Insert.item.iSelectedImage = SelectedImage;
     auto Node = reinterpret_cast<HTREEITEM>(SendMessageA(Handle(), TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&Insert)));
     if (!Node)
-        throw std::runtime_error("Could not add a node to the folder tree");
+        throw TError("Could not add a node to the folder tree");
     return Node;
 }
 

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 Win32Error::Win32Error(const std::string& Action, const std::string& Call, unsigned long Code)
-    : std::runtime_error(Action + " (" + Call + "): " + SystemMessage(Code)), Call(Call), Code(Code)
+    : TError(Action + " (" + Call + "): " + SystemMessage(Code)), Call(Call), Code(Code)
 {
 }
 

@@ -3,10 +3,10 @@
 // was being done, the call that failed and why, in the system's own words,
 // e.g.
 //   Could not create the window Setup (CreateWindowExA): Not enough memory resources are available.
-#include <stdexcept>
+#include "Error.h"
 #include <string>
 
-class Win32Error : public std::runtime_error {
+class Win32Error : public TError {
 public:
     Win32Error(const std::string& Action, const std::string& Call, unsigned long Code);
     const std::string Call;

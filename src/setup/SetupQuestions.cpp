@@ -2,7 +2,7 @@
 
 #include "RunObserver.h"
 
-#include <stdexcept>
+#include "Error.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ int TSetupQuestions::AskForVolume(const std::string& Text)
     const std::string Question = "Volume prompt for " + LastLine(Text);
     if (AsksNobody) {
         Report(Log, Question + ": nobody to ask");
-        throw std::runtime_error("The data volume " + LastLine(Text) + " is missing.");
+        throw TError("The data volume " + LastLine(Text) + " is missing.");
     }
     const int Answer = Dialogs.AskForVolume(Text);
     return Answered(Question, Answer, Answer == Retry ? "Retry" : "Cancel");

@@ -3,7 +3,7 @@
 // /GROUP), checked as the pages check it, before anything is changed.
 #include "SetupOptions.h"
 
-#include <stdexcept>
+#include "Error.h"
 #include <string>
 #include <vector>
 
@@ -11,9 +11,9 @@ struct TSetupPars;
 
 // Setup cannot start as asked; what() says why, in the chosen pack's words
 // where it has them.
-class TStartError : public std::runtime_error {
+class TStartError : public TError {
 public:
-    using std::runtime_error::runtime_error;
+    using TError::TError;
 };
 
 // The language packs beside Setup.exe that load as packs, by name without

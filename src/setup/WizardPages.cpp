@@ -14,7 +14,7 @@
 #include <windows.h>
 
 #include <optional>
-#include <stdexcept>
+#include "Error.h"
 #include <string>
 
 namespace Id = MainFormId;
@@ -46,7 +46,7 @@ const TMainForm::TPageRow TMainForm::Pages[PageCount] = {
 void TMainForm::EnterPage(int Page)
 {
     if (Page < 0 || Page >= PageCount)
-        throw std::out_of_range("No wizard page " + std::to_string(Page));
+        throw TError("No wizard page " + std::to_string(Page));
     const TPageRow& Row = Pages[Page];
     if (Row.Enter)
         (this->*Row.Enter)();

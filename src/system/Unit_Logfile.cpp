@@ -4,7 +4,7 @@
 #include "RunObserver.h"
 #include "Unit_Paths.h"
 
-#include <stdexcept>
+#include "Error.h"
 
 TLogFile::TLogFile(FileSystem& Files, const std::string& InstallDir, const std::string& ProgFolder,
                    const std::string& HeaderText)
@@ -55,7 +55,7 @@ void TLogFile::WriteLine(const std::string& Text)
 void TLogFile::Put(const std::string& Text)
 {
     if (!File)
-        throw std::logic_error("Install.log is already closed");
+        throw TError("Install.log is already closed");
     std::string Line = Text + "\r\n";
     File->Write(Line.data(), Line.size());
 }

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include <stdexcept>
+#include "Error.h"
 #include <vector>
 
 namespace {
@@ -44,7 +44,7 @@ HANDLE HandleFromText(const std::string& Text)
     std::size_t Used = 0;
     const unsigned long Value = std::stoul(Text, &Used);
     if (Used != Text.size() || Value == 0)
-        throw std::invalid_argument("not a handle: " + Text);
+        throw TError("not a handle: " + Text);
     return reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(Value));
 }
 
@@ -106,7 +106,7 @@ THandover::THandover(const std::string& Text)
 {
     const auto Comma = Text.find(',');
     if (Comma == std::string::npos)
-        throw std::invalid_argument("not two handles: " + Text);
+        throw TError("not two handles: " + Text);
     Original = FileHandle(HandleFromText(Text.substr(0, Comma)));
     Pipe = FileHandle(HandleFromText(Text.substr(Comma + 1)));
 }

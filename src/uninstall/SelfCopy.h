@@ -23,7 +23,7 @@ int RunTemporaryCopy(const std::string& Arguments);
 // In the copy: the two handles that the original handed over.
 class THandover {
 public:
-    // Text is the value of /HANDOVER; raises std::invalid_argument when it
+    // Text is the value of /HANDOVER; raises TError when it
     // is not two handle numbers.
     explicit THandover(const std::string& Text);
     // Writes the exit code for the original and closes the pipe.

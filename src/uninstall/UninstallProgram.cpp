@@ -18,7 +18,7 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
+#include "Error.h"
 #include <vector>
 
 namespace {
@@ -65,7 +65,7 @@ bool SamePath(const std::string& A, const std::string& B)
 void RefuseSharedFolder(const std::string& InstallDir)
 {
     if (IsSharedSystemFolder(InstallDir) || LinkTarget(InstallDir))
-        throw std::runtime_error("Lexovant cannot be removed from " + InstallDir +
+        throw TError("Lexovant cannot be removed from " + InstallDir +
                                  ": it is a folder of the system or of all users, or a link, not an installation "
                                  "directory; nothing has been changed");
 }

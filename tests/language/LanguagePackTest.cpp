@@ -40,8 +40,8 @@ TEST(LanguagePack, MinimalPackFillsTheFortySlotsInOrder)
     EXPECT_STREQ(TLanguagePack::SlotName(1), "OkButtonText");
     EXPECT_STREQ(TLanguagePack::SlotName(21), "BrowseTitleText");
     EXPECT_STREQ(TLanguagePack::SlotName(40), "UninstallShortcutText");
-    EXPECT_THROW(Pack.Slot(0), std::out_of_range);
-    EXPECT_THROW(Pack.Slot(41), std::out_of_range);
+    EXPECT_THROW(Pack.Slot(0), TError);
+    EXPECT_THROW(Pack.Slot(41), TError);
 }
 
 // Variations of a valid pack that must load to the same texts.

@@ -3,6 +3,7 @@
 // the DLL search restricted to System32 first, then COM for its whole life.
 #include "ComApartment.h"
 #include "DllSearch.h"
+#include "Error.h"
 #include "FileStamp.h"
 #include "FindFile.h"
 #include "LogReaders.h"
@@ -211,7 +212,7 @@ TEST_F(Shortcuts, WithoutAProgramsFolderNoLinkIsMade)
     try {
         Log = InstallWithLog(Install);
         ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& Error) {
+    } catch (const TError& Error) {
         EXPECT_STREQ(Error.what(), "Could not find the Start-menu Programs folder");
     }
     SetCurrentDirectoryA(Current);

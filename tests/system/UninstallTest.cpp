@@ -1,5 +1,6 @@
 // The removal of a previous installation against the real file system and
 // registry of the Wine prefix.
+#include "Error.h"
 #include "FileError.h"
 #include "FileStamp.h"
 #include "LogReaders.h"
@@ -181,7 +182,7 @@ TEST_F(Removal, ALogThatCannotBeReadNamesItAndTheWayForward)
         try {
             RemovePreviousInstallation(nullptr, Install, Folder);
             ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& Error) {
+        } catch (const TError& Error) {
             const std::string Text = Error.what();
             EXPECT_EQ(Text.rfind("Could not open " + Log + ": ", 0), 0u) << Text;
             EXPECT_NE(Text.find(std::string("\r\n") + PreviousInstallationKeptText), std::string::npos) << Text;

@@ -14,7 +14,7 @@
 #include "Unit_Uninstall.h"
 
 #include <optional>
-#include <stdexcept>
+#include "Error.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ bool KeyExists(TRegistry& Reg, const std::string& Path)
 void WriteSettings(const std::string& LanguageName, const std::string& InstallDir, TRunObserver* Observer)
 {
     if (!LanguagePack)
-        throw std::logic_error("No language has been chosen");
+        throw TError("No language has been chosen");
     const std::string Program = CombinePath(InstallDir, "Lexovant.exe");
     TRegistry Reg(HKEY_LOCAL_MACHINE);
 

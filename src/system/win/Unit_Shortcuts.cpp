@@ -9,17 +9,17 @@
 #include "Unit_Logfile.h"
 #include "Unit_Paths.h"
 
-#include <stdexcept>
+#include "Error.h"
 
 void CreateShortcuts(HWND Owner, const std::string& InstallDir, const std::string& ProgFolder, TLogFile& Log)
 {
     if (!LanguagePack)
-        throw std::logic_error("No language has been chosen");
+        throw TError("No language has been chosen");
     const std::string Programs = GetProgramsFolder(Owner);
     // Joined to nothing, the links would land in the current directory:
     // the installation medium.
     if (Programs.empty())
-        throw std::runtime_error("Could not find the Start-menu Programs folder");
+        throw TError("Could not find the Start-menu Programs folder");
     Log.BeginProgramFolderFiles();
     const std::string Folder = CombinePath(Programs, ProgFolder);
     const TLanguagePack& Pack = *LanguagePack;

@@ -13,7 +13,7 @@ class TLogFile;
 // records them in Log's "{program folder files}" section with their file
 // stamps (NoFileStamp for a link that could not be saved). Owner is the
 // window that shell questions belong to. Needs COM on the calling thread. A
-// Programs folder that the shell cannot give raises std::runtime_error
+// Programs folder that the shell cannot give raises TError
 // before anything is written; a shell-link object that cannot be made
 // raises TComError after the section marker is written.
 void CreateShortcuts(HWND Owner, const std::string& InstallDir, const std::string& ProgFolder, TLogFile& Log);

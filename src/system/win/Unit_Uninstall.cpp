@@ -16,7 +16,7 @@
 
 #include <memory>
 #include <unordered_map>
-#include <stdexcept>
+#include "Error.h"
 
 namespace {
 
@@ -181,7 +181,7 @@ TRemovalReport RemovePreviousInstallation(HWND Owner, const std::string& PrevIns
         // Not opened, not read, or too large to hold: said once, and the
         // run does not try the removal again, so Next
         // installs over the old files (asking before it replaces one).
-        throw std::runtime_error(std::string(Error.what()) + "\r\n" + PreviousInstallationKeptText);
+        throw TError(std::string(Error.what()) + "\r\n" + PreviousInstallationKeptText);
     }
 
     if (IsAbsolute(Programs) && StaysInside(PrevProgFolder))

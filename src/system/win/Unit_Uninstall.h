@@ -49,7 +49,7 @@ struct TRemovalReport {
 // folder of the system or of a user as a whole (IsSharedSystemFolder) is
 // left alone entirely.
 //
-// An old log that cannot be opened or read raises std::runtime_error with
+// An old log that cannot be opened or read raises TError with
 // the file error's text and PreviousInstallationKeptText on a line of its
 // own; the log is read whole before anything is deleted, so nothing but
 // the verb keys is touched then. The caller runs the removal once only, so
