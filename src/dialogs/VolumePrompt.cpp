@@ -7,10 +7,11 @@
 namespace {
 
 // The system's message box, with its two buttons captioned from the pack
-// as soon as the box exists and before it is shown.
+// as soon as the box exists and before it is shown. Only the user-interface
+// thread asks, one box at a time.
 struct TCaptionHook {
-    static inline thread_local const TLanguagePack* Pack = nullptr;
-    static inline thread_local HHOOK Hook = nullptr;
+    static inline const TLanguagePack* Pack = nullptr;
+    static inline HHOOK Hook = nullptr;
 
     static LRESULT CALLBACK Proc(int Code, WPARAM WParam, LPARAM LParam)
     {

@@ -5,13 +5,8 @@
 
 #include <windows.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -22,35 +17,43 @@ const char* const SyncWindowClass = "LexovantSyncWindow";
 
 LRESULT CALLBACK SyncWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
 
-// The message-only window of one user-interface thread. It lives as long as
-// that thread; steps posted to it run in whatever loop the thread is in.
-class TSyncWindow {
-public:
-    TSyncWindow()
-    {
-        WNDCLASSA Class{};
-        Class.lpfnWndProc = SyncWindowProc;
-        Class.hInstance = GetModuleHandleA(nullptr);
-        Class.lpszClassName = SyncWindowClass;
-        RegisterClassA(&Class);  // fails harmlessly when already registered
-        Window = CreateWindowExA(0, SyncWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 Class.hInstance, nullptr);
-        if (!Window)
-            ThrowLastError("Cannot create the window that serves worker threads", "CreateWindowExA");
-    }
-    ~TSyncWindow() { DestroyWindow(Window); }
-    TSyncWindow(const TSyncWindow&) = delete;
-    TSyncWindow& operator=(const TSyncWindow&) = delete;
-
-    HWND Window;
-};
-
-// Created on first use by each thread that creates workers.
+// The message-only window of one user-interface thread, made on first use
+// by each thread that creates workers. Steps posted to it run in whatever
+// loop the thread is in; the system destroys it with its thread. (Kept in the
+// system's thread storage: the compiler's thread_local brings a threads
+// library with it.)
 HWND SyncWindowOfThisThread()
 {
-    thread_local TSyncWindow Sync;
-    return Sync.Window;
+    static const DWORD Slot = TlsAlloc();
+    if (Slot == TLS_OUT_OF_INDEXES)
+        ThrowLastError("Cannot create the window that serves worker threads", "TlsAlloc");
+    if (auto Window = static_cast<HWND>(TlsGetValue(Slot)))
+        return Window;
+    WNDCLASSA Class{};
+    Class.lpfnWndProc = SyncWindowProc;
+    Class.hInstance = GetModuleHandleA(nullptr);
+    Class.lpszClassName = SyncWindowClass;
+    RegisterClassA(&Class);  // fails harmlessly when already registered
+    HWND Window = CreateWindowExA(0, SyncWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Class.hInstance,
+                                  nullptr);
+    if (!Window)
+        ThrowLastError("Cannot create the window that serves worker threads", "CreateWindowExA");
+    TlsSetValue(Slot, Window);
+    return Window;
 }
+
+// The system's own lock and condition rather than the standard library's:
+// those come with a threads library that is a tenth of the program.
+class TLocked {
+public:
+    explicit TLocked(SRWLOCK& Lock) : Lock(Lock) { AcquireSRWLockExclusive(&Lock); }
+    ~TLocked() { ReleaseSRWLockExclusive(&Lock); }
+    TLocked(const TLocked&) = delete;
+    TLocked& operator=(const TLocked&) = delete;
+
+private:
+    SRWLOCK& Lock;
+};
 
 }  // namespace
 
@@ -63,8 +66,8 @@ public:
     const HWND SyncWindow;
     const DWORD UiThreadId;
 
-    std::mutex Lock;
-    std::condition_variable Changed;
+    SRWLOCK Lock = SRWLOCK_INIT;
+    CONDITION_VARIABLE Changed = CONDITION_VARIABLE_INIT;
     bool Suspended = false;
     bool Terminated = false;
     bool Ended = false;
@@ -79,36 +82,53 @@ public:
     // wakes the waiters, which test their own conditions again.
     bool Get(bool TThreadControl::*Flag)
     {
-        std::lock_guard<std::mutex> Guard(Lock);
+        TLocked Guard(Lock);
         return this->*Flag;
     }
     void Set(bool TThreadControl::*Flag, bool Value)
     {
-        std::lock_guard<std::mutex> Guard(Lock);
+        TLocked Guard(Lock);
         this->*Flag = Value;
-        Changed.notify_all();
+        WakeAllConditionVariable(&Changed);
+    }
+
+    // Under the lock: waits until Ready holds, or at most Milliseconds;
+    // whether it holds.
+    template <typename TCondition>
+    bool Wait(TCondition Ready, DWORD Milliseconds = INFINITE)
+    {
+        if (Milliseconds == INFINITE) {
+            while (!Ready())
+                SleepConditionVariableSRW(&Changed, &Lock, INFINITE, 0);
+            return true;
+        }
+        if (!Ready())
+            SleepConditionVariableSRW(&Changed, &Lock, Milliseconds, 0);
+        return Ready();
     }
 
     // On the user-interface thread: runs the pending step unless the worker
     // gave up waiting for it.
     void RunPendingStep()
     {
-        std::unique_lock<std::mutex> Guard(Lock);
-        if (State != StepState::Pending)
-            return;
-        State = StepState::Running;
-        const std::function<void()>* Current = Step;
-        Guard.unlock();
+        const std::function<void()>* Current;
+        {
+            TLocked Guard(Lock);
+            if (State != StepState::Pending)
+                return;
+            State = StepState::Running;
+            Current = Step;
+        }
         std::exception_ptr Error;
         try {
             (*Current)();
         } catch (...) {
             Error = std::current_exception();
         }
-        Guard.lock();
+        TLocked Guard(Lock);
         StepError = Error;
         State = StepState::Done;
-        Changed.notify_all();
+        WakeAllConditionVariable(&Changed);
     }
 
     // On the user-interface thread: the body's error to OnFailure, or to
@@ -117,7 +137,7 @@ public:
     {
         std::exception_ptr Error;
         {
-            std::lock_guard<std::mutex> Guard(Lock);
+            TLocked Guard(Lock);
             Error = std::exchange(BodyError, nullptr);
         }
         if (!Error)
@@ -154,10 +174,29 @@ TThread::TThread()
 
 TThread::~TThread() = default;
 
+// What a new worker thread is given.
+struct TThreadStart {
+    TThread* Self;
+    std::shared_ptr<TThreadControl> Control;
+
+    static DWORD WINAPI Entry(void* Parameter)
+    {
+        std::unique_ptr<TThreadStart> Start(static_cast<TThreadStart*>(Parameter));
+        TThread::Run(Start->Self, std::move(Start->Control));
+        return 0;
+    }
+};
+
 void TThread::Start()
 {
     Control->OnFailure = std::move(OnFailure);
-    std::thread(Run, this, Control).detach();
+    auto* Arguments = new TThreadStart{this, Control};
+    HANDLE Worker = CreateThread(nullptr, 0, &TThreadStart::Entry, Arguments, 0, nullptr);
+    if (!Worker) {
+        delete Arguments;
+        ThrowLastError("Could not start a worker thread", "CreateThread");
+    }
+    CloseHandle(Worker);  // the worker runs on its own; the handle says when it ends
 }
 
 void TThread::Run(TThread* Self, std::shared_ptr<TThreadControl> Control)
@@ -174,9 +213,9 @@ void TThread::Run(TThread* Self, std::shared_ptr<TThreadControl> Control)
     }
     if (Self->FreeOnTerminate)
         delete Self;
-    std::lock_guard<std::mutex> Guard(Control->Lock);
+    TLocked Guard(Control->Lock);
     Control->Ended = true;
-    Control->Changed.notify_all();
+    WakeAllConditionVariable(&Control->Changed);
     // Posted before the lock goes: whoever sees Ended finds the report
     // already in the queue.
     if (Error) {
@@ -194,8 +233,8 @@ bool TThread::Terminated() const
 
 void TThread::Synchronize(const std::function<void()>& Step)
 {
-    std::unique_lock<std::mutex> Guard(Control->Lock);
-    Control->Changed.wait(Guard, [&] { return !Control->Suspended || Control->Terminated; });
+    TLocked Guard(Control->Lock);
+    Control->Wait([&] { return !Control->Suspended || Control->Terminated; });
     if (Control->Terminated)
         throw TThreadStopped{};
     Control->Step = &Step;
@@ -207,7 +246,7 @@ void TThread::Synchronize(const std::function<void()>& Step)
         Control->State = TThreadControl::StepState::None;
         throw TThreadStopped{};
     }
-    Control->Changed.wait(Guard, [&] {
+    Control->Wait([&] {
         return Control->State == TThreadControl::StepState::Done ||
                (Control->State == TThreadControl::StepState::Pending && Control->Terminated);
     });
@@ -253,12 +292,8 @@ void TThreadHandle::WaitFor()
     bool OnUiThread = GetCurrentThreadId() == Control->UiThreadId;
     for (;;) {
         {
-            std::unique_lock<std::mutex> Guard(Control->Lock);
-            if (!OnUiThread) {
-                Control->Changed.wait(Guard, [&] { return Control->Ended; });
-                return;
-            }
-            if (Control->Changed.wait_for(Guard, std::chrono::milliseconds(10), [&] { return Control->Ended; }))
+            TLocked Guard(Control->Lock);
+            if (Control->Wait([&] { return Control->Ended; }, OnUiThread ? 10 : INFINITE))
                 return;
         }
         MSG Message;

@@ -32,6 +32,7 @@
 #include <memory>
 
 class TThreadControl;
+struct TThreadStart;
 
 // What the body of a worker sees when the thread has been told to stop
 // while it was waiting.
@@ -85,6 +86,7 @@ protected:
     void Synchronize(const std::function<void()>& Step);
 
 private:
+    friend struct TThreadStart;
     static void Run(TThread* Self, std::shared_ptr<TThreadControl> Control);
     std::shared_ptr<TThreadControl> Control;
 };
