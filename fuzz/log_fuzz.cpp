@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -23,19 +24,22 @@ const std::string InstallDir = "C:\\Lexovant";
 const std::string Programs = "C:\\Menu\\Programs";
 
 // Below Base: its prefix, then components that are neither empty, "." nor
-// "..", and hold no drive colon or "/".
-bool Below(const std::string& Base, const std::string& Path)
+// "..", and hold no drive colon or "/". (Views, not copies: it runs for every
+// file of every run.)
+bool Below(std::string_view Base, std::string_view Path)
 {
-    std::string Prefix = Base + "\\";
-    if (Path.rfind(Prefix, 0) != 0)
+    if (Path.size() <= Base.size() || !Path.starts_with(Base) || Path[Base.size()] != '\\')
         return false;
-    std::string Rest = Path.substr(Prefix.size()) + "\\";
-    for (std::size_t Begin = 0, End; (End = Rest.find('\\', Begin)) != std::string::npos; Begin = End + 1) {
-        std::string Part = Rest.substr(Begin, End - Begin);
-        if (Part.empty() || Part == "." || Part == ".." || Part.find_first_of(":/") != std::string::npos)
+    std::string_view Rest = Path.substr(Base.size() + 1);
+    for (;;) {
+        const std::size_t End = Rest.find('\\');
+        const std::string_view Part = Rest.substr(0, End);
+        if (Part.empty() || Part == "." || Part == ".." || Part.find_first_of(":/") != std::string_view::npos)
             return false;
+        if (End == std::string_view::npos)
+            return true;
+        Rest.remove_prefix(End + 1);
     }
-    return true;
 }
 
 // Whether Entry's file, stamped Now, counts as unchanged: what the Windows
@@ -47,17 +51,6 @@ bool Unchanged(std::int32_t Now, bool Stamped, const TLogEntry& Entry)
     if (!Entry.Stamp || *Entry.Stamp == NoFileStamp)
         return false;
     return *Entry.Stamp == 0 || *Entry.Stamp == Now;
-}
-
-// Whether a file or a directory lies inside Dir: the first name after
-// Dir's own in each sorted list tells.
-bool HoldsAnything(const MemoryFiles& Files, const std::string& Dir)
-{
-    const std::string Inside = Dir + "\\";
-    auto File = Files.Files.lower_bound(Inside);
-    auto Directory = Files.Directories.lower_bound(Inside);
-    return (File != Files.Files.end() && File->first.starts_with(Inside)) ||
-           (Directory != Files.Directories.end() && Directory->starts_with(Inside));
 }
 
 // Plans and carries out the removal of one section, checking every step.
@@ -97,22 +90,18 @@ void RemoveSection(MemoryFiles& Files, const std::string& Base, const std::strin
                 break;
         }
         Tried.insert(Directory);
-        if (!HoldsAnything(Files, Path))
-            Files.Directories.erase(Path);
     }
 }
 
 // A file at every place an entry names, whether or not that is inside the
-// base; every other entry's file has changed since. The directories of a
-// name too long for the removal to look at are left out: a line of many
-// levels would make the square of its length in directory names.
+// base; every other entry's file has changed since. (No directories: the
+// removal's directories are checked by their names and order alone, and
+// making every level of every name was a quarter of a run.)
 void PlantFiles(MemoryFiles& Files, const std::string& Base, const std::string& Prefix,
                 const std::vector<TLogEntry>& Entries)
 {
     for (std::size_t I = 0; I < Entries.size(); ++I) {
         const std::string Path = CombinePath(Base, CombinePath(Prefix, Entries[I].Name));
-        if (Entries[I].Name.size() < MaxRemovedNameLength)
-            Files.MakeDirectories(Path);
         Files.Files[Path] = "x";
         Files.Stamps[Path] = I % 2 && Entries[I].Stamp ? *Entries[I].Stamp : 7;
     }

@@ -12,5 +12,10 @@ cp -n "$seeds"/* "$work"/ 2>/dev/null || true
 dict="$(dirname "$0")/$(basename "$fuzzer" _fuzz).dict"
 dict_option=()
 [ -f "$dict" ] && dict_option=(-dict="$dict")
-exec "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 -timeout=10 \
+# An old Install.log of 4 KiB holds a hundred entries and more: every line and
+# every way two lines meet. Longer logs only make each run slower (the removal
+# plants a file per entry), and a campaign of them would not end within the hour.
+max_len=65536
+[ "$(basename "$fuzzer")" = log_fuzz ] && max_len=4096
+exec "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len="$max_len" -timeout=10 \
   -print_final_stats=1 -artifact_prefix="$crashes/" "${dict_option[@]}" "$@" "$work"
