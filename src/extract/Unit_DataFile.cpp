@@ -12,7 +12,10 @@
 #include <cstring>
 
 namespace {
-constexpr std::size_t BufferSize = 1 << 20;
+// A quarter of a megabyte: reads and writes of that size already cost the
+// system no more per byte than larger ones, and the buffer is most of what
+// the extraction holds in memory.
+constexpr std::size_t BufferSize = 256 << 10;
 constexpr std::size_t MaxHeaderSize = TDataFile::MaxNameLength + 1 + 4;
 }  // namespace
 
@@ -28,7 +31,7 @@ TDataFile::TDataFile(const std::string& FileName, TLogFile& LogFile, std::string
     : Volume(Output.Files.OpenRead(FileName)), LogFile(LogFile), TargetDir(std::move(TargetDir)), Output(Output),
       Size(Volume->Size()), ExpectedSum(std::move(ExpectedSum)),
       // A small volume needs no more than its own size: a short medium, and
-      // every volume of a test, is read without filling a megabyte.
+      // every volume of a test, is read without filling the whole buffer.
       Buffer(static_cast<std::size_t>(std::clamp<std::int64_t>(Size, 1, BufferSize)))
 {
     if (!Output.Links || Output.Links->Base() != this->TargetDir)
