@@ -4,9 +4,10 @@
 // with the value quoted or not ("/DIR=C:\My Apps" in quotes as a whole, or
 // /DIR="C:\My Apps"). A quote only groups: backslashes are plain characters,
 // so that /DIR="C:\" names the drive root.
+#include "Error.h"
+
 #include <map>
 #include <span>
-#include "Error.h"
 #include <string>
 #include <string_view>
 #include <vector>

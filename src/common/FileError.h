@@ -3,6 +3,7 @@
 // file, and why, in the system's own words, e.g.
 //   Could not write to C:\Lexovant\Install.log: There is not enough space on the disk.
 #include "Error.h"
+
 #include <string>
 
 class FileError : public TError {

@@ -2,9 +2,10 @@
 // Line reading by the rules of the pack and log text files: a line ends at
 // CR, an LF right after that CR belongs to the line end, an LF anywhere else
 // is text, and the file ends at its physical end or at the first byte 1A.
+#include "Error.h"
+
 #include <cstddef>
 #include <memory>
-#include "Error.h"
 #include <string>
 
 // Where the bytes come from. Read returns 0 only at the physical end and

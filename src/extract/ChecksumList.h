@@ -3,9 +3,10 @@
 // volume, "<32 hex digits>  <file name>" with LF line ends, the form that
 // the common xxhsum tool writes with -H2 and checks with -c. A medium
 // without the list is read as before.
+#include "Error.h"
+
 #include <map>
 #include <optional>
-#include "Error.h"
 #include <string>
 #include <vector>
 

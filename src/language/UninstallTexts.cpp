@@ -1,10 +1,9 @@
 #include "UninstallTexts.h"
 
+#include "Error.h"
 #include "FileError.h"
 #include "FileSystem.h"
 #include "LineReader.h"
-
-#include "Error.h"
 
 namespace {
 

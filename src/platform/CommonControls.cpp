@@ -1,8 +1,7 @@
 #include "CommonControls.h"
 
-#include "Handles.h"
-
 #include "Error.h"
+#include "Handles.h"
 
 namespace {
 

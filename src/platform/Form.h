@@ -17,12 +17,12 @@
 // FormCloseQuery refuses, the result is cleared and the form stays open.
 #include "Controls.h"
 #include "Dpi.h"
+#include "Error.h"
 #include "Handles.h"
 #include "Layout.h"
 #include "Window.h"
 
 #include <memory>
-#include "Error.h"
 #include <string>
 #include <vector>
 

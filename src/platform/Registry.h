@@ -2,10 +2,10 @@
 // The registry as the installer uses it: one root key, keys opened by path
 // with full access (the only mode the program uses), string values. A key
 // that cannot be opened with full access counts as absent.
+#include "Error.h"
 #include "Handles.h"
 
 #include <optional>
-#include "Error.h"
 #include <string>
 
 // A value could not be written. The text is the system's own wording of

@@ -2,6 +2,7 @@
 
 #include "ShellApi.h"
 #include "Unit_Paths.h"
+#include "UpperCase.h"
 
 #include <vector>
 
@@ -42,9 +43,7 @@ std::string Comparable(const std::string& Path)
         Full = Path;
     // Only for a path that exists; otherwise its own name stands.
     std::string Long = FromBuffer([&](char* Out, DWORD Size) { return GetLongPathNameA(Full.c_str(), Out, Size); });
-    std::string Name = RemoveTrailingBackslash(Long.empty() ? Full : Long);
-    CharUpperBuffA(Name.data(), static_cast<DWORD>(Name.size()));
-    return Name;
+    return UpperCase(RemoveTrailingBackslash(Long.empty() ? Full : Long));
 }
 
 // "X:\" or "\\server\share" (or less of it).

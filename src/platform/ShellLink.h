@@ -2,10 +2,10 @@
 // One shell-link object with its IShellLinkA and IPersistFile interfaces.
 // The same object can save several links one after the other.
 #include "ComPtr.h"
+#include "Error.h"
 
 #include <shlobj.h>
 
-#include "Error.h"
 #include <string>
 
 // The shell-link object could not be made, or lacks an interface.

@@ -1,8 +1,8 @@
 #include "TreeView.h"
 
-#include <commctrl.h>
-
 #include "Error.h"
+
+#include <commctrl.h>
 
 TTreeView::TTreeView(const TControlRow& Row, const TPlacement& Placement, const TScale& Scale)
     : TControl(Row, Placement, WC_TREEVIEWA,

@@ -4,6 +4,7 @@
 // e.g.
 //   Could not create the window Setup (CreateWindowExA): Not enough memory resources are available.
 #include "Error.h"
+
 #include <string>
 
 class Win32Error : public TError {

@@ -1,8 +1,7 @@
 #include "SetupQuestions.h"
 
-#include "RunObserver.h"
-
 #include "Error.h"
+#include "RunObserver.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the command line chooses in place of the pages (/LANG, /DIR,
 // /GROUP), checked as the pages check it, before anything is changed.
+#include "Error.h"
 #include "SetupOptions.h"
 
-#include "Error.h"
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // The page machine: the page table, and what Next and Back do on each page.
 #include "ControlIds.h"
 #include "DirectoryPath.h"
+#include "Error.h"
 #include "ErrorBox.h"
 #include "FindFile.h"
 #include "FolderCheck.h"
@@ -14,7 +15,6 @@
 #include <windows.h>
 
 #include <optional>
-#include "Error.h"
 #include <string>
 
 namespace Id = MainFormId;

@@ -1,10 +1,9 @@
 #include "Unit_Logfile.h"
 
+#include "Error.h"
 #include "FileSystem.h"
 #include "RunObserver.h"
 #include "Unit_Paths.h"
-
-#include "Error.h"
 
 TLogFile::TLogFile(FileSystem& Files, const std::string& InstallDir, const std::string& ProgFolder,
                    const std::string& HeaderText)

@@ -1,12 +1,12 @@
 #include "SelfCopy.h"
 
+#include "Error.h"
 #include "ProgramFile.h"
 #include "Unit_Paths.h"
 #include "Win32Error.h"
 
 #include <windows.h>
 
-#include "Error.h"
 #include <vector>
 
 namespace {

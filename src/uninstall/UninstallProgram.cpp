@@ -1,6 +1,7 @@
 #include "UninstallProgram.h"
 
 #include "DirectoryPath.h"
+#include "Error.h"
 #include "InstalledTexts.h"
 #include "LinkTarget.h"
 #include "LongPath.h"
@@ -18,7 +19,6 @@
 
 #include <memory>
 #include <optional>
-#include "Error.h"
 #include <vector>
 
 namespace {

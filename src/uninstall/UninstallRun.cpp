@@ -9,6 +9,7 @@
 #include "Unit_Paths.h"
 #include "Unit_Settings.h"
 #include "Unit_Uninstall.h"
+#include "UpperCase.h"
 
 #include <windows.h>
 
@@ -16,12 +17,6 @@
 #include <set>
 
 namespace {
-
-std::string Upper(std::string Text)
-{
-    CharUpperBuffA(Text.data(), static_cast<DWORD>(Text.size()));
-    return Text;
-}
 
 // Every file below Dir, full paths, in the order the directory search
 // gives them; links to folders are not followed.
@@ -71,28 +66,28 @@ TUninstallOutcome Uninstall(const std::string& InstallDir, const std::string& Pr
     } catch (const std::exception& Error) {
         Outcome.Error = Error.what();
     }
-    const std::string RunningKey = Upper(Running);
+    const std::string RunningKey = UpperCase(Running);
     std::set<std::string> Reported = {RunningKey};
     for (const std::string& Path : Removal.Kept) {
         Outcome.Kept.push_back(Path);
-        Reported.insert(Upper(Path));
+        Reported.insert(UpperCase(Path));
     }
     for (const std::string& Path : Removal.NotDeleted) {
-        if (Upper(Path) == RunningKey)
+        if (UpperCase(Path) == RunningKey)
             continue;  // goes once it has ended
         Outcome.NotRemoved.push_back(Path);
-        Reported.insert(Upper(Path));
+        Reported.insert(UpperCase(Path));
     }
     const std::string Log = CombinePath(InstallDir, "Install.log");
     if (Outcome.Error.empty() && Exists(Log)) {
         Outcome.NotRemoved.push_back(Log);
-        Reported.insert(Upper(Log));
+        Reported.insert(UpperCase(Log));
     }
     std::vector<std::string> Left;
     if (!LinkTarget(InstallDir))
         ListFilesBelow(InstallDir, Left);
     for (const std::string& Path : Left)
-        if (!Reported.count(Upper(Path)))
+        if (!Reported.count(UpperCase(Path)))
             Outcome.Others.push_back(Path);
     return Outcome;
 }

@@ -1,5 +1,6 @@
 #include "Unit_Settings.h"
 
+#include "Error.h"
 #include "FileError.h"
 #include "LineReader.h"
 #include "LogReaders.h"
@@ -14,7 +15,6 @@
 #include "Unit_Uninstall.h"
 
 #include <optional>
-#include "Error.h"
 
 namespace {
 

@@ -2,14 +2,13 @@
 
 #include "ComApartment.h"
 #include "DirectoryPath.h"
+#include "Error.h"
 #include "FindFile.h"
 #include "ShellFolders.h"
 #include "ShellLink.h"
 #include "Unit_LanguagePack.h"
 #include "Unit_Logfile.h"
 #include "Unit_Paths.h"
-
-#include "Error.h"
 
 void CreateShortcuts(HWND Owner, const std::string& InstallDir, const std::string& ProgFolder, TLogFile& Log)
 {

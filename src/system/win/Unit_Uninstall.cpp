@@ -1,5 +1,6 @@
 #include "Unit_Uninstall.h"
 
+#include "Error.h"
 #include "FileError.h"
 #include "FileStamp.h"
 #include "FindFile.h"
@@ -13,10 +14,10 @@
 #include "Registry.h"
 #include "ShellFolders.h"
 #include "Unit_Paths.h"
+#include "UpperCase.h"
 
 #include <memory>
 #include <unordered_map>
-#include "Error.h"
 
 namespace {
 
@@ -59,12 +60,6 @@ bool IsUnchanged(const FILETIME& LastWrite, bool Stamped, const TLogEntry& Entry
     return *Entry.Stamp == 0 || HasStamp(LastWrite, *Entry.Stamp);
 }
 
-std::string Upper(std::string Text)
-{
-    CharUpperBuffA(Text.data(), static_cast<DWORD>(Text.size()));
-    return Text;
-}
-
 // The last-write times of the files in one directory, by upper-case name,
 // as one directory search lists them; empty when the directory cannot be
 // searched.
@@ -75,7 +70,7 @@ TListing ListFiles(const std::string& Dir)
     TListing Files;
     for (FindFile Search(CombinePath(Dir, "*")); Search.Found(); Search.Next())
         if (!Search.IsDirectory())
-            Files.emplace(Upper(Search.Data().cFileName), Search.Data().ftLastWriteTime);
+            Files.emplace(UpperCase(Search.Data().cFileName), Search.Data().ftLastWriteTime);
     return Files;
 }
 
@@ -100,10 +95,10 @@ void RemoveSection(const std::string& Base, const std::string& Prefix, const std
     auto Fate = [&](const std::string& Relative, const TLogEntry& Entry) {
         const auto Cut = Relative.rfind('\\');
         const std::string Directory = Cut == std::string::npos ? std::string() : Relative.substr(0, Cut);
-        auto [Listing, New] = Listings.try_emplace(Upper(Directory));
+        auto [Listing, New] = Listings.try_emplace(UpperCase(Directory));
         if (New)
             Listing->second = ListFiles(Directory.empty() ? Base : CombinePath(Base, Directory));
-        auto File = Listing->second.find(Upper(Relative.substr(Cut == std::string::npos ? 0 : Cut + 1)));
+        auto File = Listing->second.find(UpperCase(Relative.substr(Cut == std::string::npos ? 0 : Cut + 1)));
         if (File == Listing->second.end())
             return TEntryFate::Gone;
         if (!IsUnchanged(File->second, Stamped, Entry)) {
