@@ -7,7 +7,10 @@
 // archive, so that the linker never takes the library's versions beside them.
 #include "Error.h"
 
+#include <cstdarg>
+#include <cstddef>
 #include <new>
+#include <string>
 #include <typeinfo>
 
 namespace std {
@@ -62,11 +65,28 @@ void __throw_out_of_range(const char* Text)
     throw TError(Text);
 }
 
-// The text is a printf format whose values are left out: it still names the
-// operation that failed.
+// The library's formats hold only %s, %zu and %%.
 void __throw_out_of_range_fmt(const char* Format, ...)
 {
-    throw TError(Format);
+    std::string Text;
+    va_list Values;
+    va_start(Values, Format);
+    for (const char* At = Format; *At; ++At) {
+        if (At[0] == '%' && At[1] == 's') {
+            Text += va_arg(Values, const char*);
+            ++At;
+        } else if (At[0] == '%' && At[1] == 'z' && At[2] == 'u') {
+            Text += std::to_string(va_arg(Values, std::size_t));
+            At += 2;
+        } else if (At[0] == '%' && At[1] == '%') {
+            Text += '%';
+            ++At;
+        } else {
+            Text += *At;
+        }
+    }
+    va_end(Values);
+    throw TError(Text);
 }
 
 void __throw_runtime_error(const char* Text)
