@@ -20,8 +20,8 @@ LRESULT CALLBACK SyncWindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM
 // The message-only window of one user-interface thread, made on first use
 // by each thread that creates workers. Steps posted to it run in whatever
 // loop the thread is in; the system destroys it with its thread. (Kept in the
-// system's thread storage: the compiler's thread_local brings a threads
-// library with it.)
+// system's thread storage: a thread_local object with a destructor brings the
+// library's thread-exit machinery with it.)
 HWND SyncWindowOfThisThread()
 {
     static const DWORD Slot = TlsAlloc();
@@ -42,8 +42,9 @@ HWND SyncWindowOfThisThread()
     return Window;
 }
 
-// The system's own lock and condition rather than the standard library's:
-// those come with a threads library that is a tenth of the program.
+// The system's own thread, lock and condition rather than the standard
+// library's: those raise std::system_error, which brings some 40 KB of the
+// library's older string code into the program.
 class TLocked {
 public:
     explicit TLocked(SRWLOCK& Lock) : Lock(Lock) { AcquireSRWLockExclusive(&Lock); }
