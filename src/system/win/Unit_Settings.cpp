@@ -47,6 +47,19 @@ void WriteDefault(TRegistry& Reg, const std::string& Path, const std::string& Va
 const char* const ProductKey = "\\Software\\Lexovant";
 const char* const UninstallKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lexovant";
 
+// The word-list file type's keys below HKEY_CLASSES_ROOT, which the
+// installation writes and the removal takes back.
+const char* const TypeKey = "\\Lexovant.Wordlist";
+const char* const IconKey = "\\Lexovant.Wordlist\\DefaultIcon";
+const char* const ShellKey = "\\Lexovant.Wordlist\\Shell";
+const char* const OpenVerbKey = "\\Lexovant.Wordlist\\Shell\\open";
+const char* const CommandKey = "\\Lexovant.Wordlist\\Shell\\open\\command";
+
+std::string IconValue(const std::string& Program)
+{
+    return Program + ",1";
+}
+
 std::string OpenCommand(const std::string& Program)
 {
     // The program path quoted as well: unquoted, a path with blanks lets
@@ -135,12 +148,12 @@ void WriteSettings(const std::string& LanguageName, const std::string& InstallDi
 
     Reg.SetRootKey(HKEY_CLASSES_ROOT);
     WriteDefault(Reg, "\\.wdl", "Lexovant.Wordlist", Observer);
-    WriteDefault(Reg, "\\Lexovant.Wordlist", LanguagePack->WordlistTypeText, Observer);
-    WriteDefault(Reg, "\\Lexovant.Wordlist\\DefaultIcon", Program + ",1", Observer);
-    WriteDefault(Reg, "\\Lexovant.Wordlist\\Shell", "open", Observer);
-    Reg.OpenKey("\\Lexovant.Wordlist\\Shell\\open", true);
+    WriteDefault(Reg, TypeKey, LanguagePack->WordlistTypeText, Observer);
+    WriteDefault(Reg, IconKey, IconValue(Program), Observer);
+    WriteDefault(Reg, ShellKey, "open", Observer);
+    Reg.OpenKey(OpenVerbKey, true);
     Reg.CloseKey();
-    WriteDefault(Reg, "\\Lexovant.Wordlist\\Shell\\open\\command", OpenCommand(Program), Observer);
+    WriteDefault(Reg, CommandKey, OpenCommand(Program), Observer);
 
     // Explorer shows the new association without a restart.
     ShellApi::ChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
@@ -177,31 +190,29 @@ std::vector<std::string> RemoveSettings(const std::string& InstallDir, TRunObser
     }
 
     Reg.SetRootKey(HKEY_CLASSES_ROOT);
-    const std::string Command = "\\Lexovant.Wordlist\\Shell\\open\\command";
-    const std::string Icon = "\\Lexovant.Wordlist\\DefaultIcon";
     std::optional<std::string> Opens, Shows;
-    if (Reg.OpenKey(Command))
+    if (Reg.OpenKey(CommandKey))
         Opens = Reg.ReadString("");
-    if (Reg.OpenKey(Icon))
+    if (Reg.OpenKey(IconKey))
         Shows = Reg.ReadString("");
     Reg.CloseKey();
     // The removal of the files takes the verb keys away first (as before
     // every installation): then the icon tells whose association it is.
-    if (Opens ? SameText(Opens, OpenCommand(Program)) : SameText(Shows, Program + ",1")) {
-        DeleteDefaultIf(Reg, Command, OpenCommand(Program));
-        DeleteKeyIfEmpty(Reg, "\\Lexovant.Wordlist\\Shell\\open");
-        DeleteDefaultIf(Reg, "\\Lexovant.Wordlist\\Shell", "open");
-        DeleteDefaultIf(Reg, Icon, Program + ",1");
+    if (Opens ? SameText(Opens, OpenCommand(Program)) : SameText(Shows, IconValue(Program))) {
+        DeleteDefaultIf(Reg, CommandKey, OpenCommand(Program));
+        DeleteKeyIfEmpty(Reg, OpenVerbKey);
+        DeleteDefaultIf(Reg, ShellKey, "open");
+        DeleteDefaultIf(Reg, IconKey, IconValue(Program));
         std::optional<std::string> TypeText;
-        if (Reg.OpenKey("\\Lexovant.Wordlist"))
+        if (Reg.OpenKey(TypeKey))
             TypeText = Reg.ReadString("");
         Reg.CloseKey();
         // Its text is in whichever language was chosen: any text goes.
         if (TypeText)
-            DeleteDefaultIf(Reg, "\\Lexovant.Wordlist", *TypeText);
+            DeleteDefaultIf(Reg, TypeKey, *TypeText);
         DeleteDefaultIf(Reg, "\\.wdl", "Lexovant.Wordlist");
-        if (KeyExists(Reg, Command))
-            Left.push_back("HKEY_CLASSES_ROOT" + Command);
+        if (KeyExists(Reg, CommandKey))
+            Left.push_back(std::string("HKEY_CLASSES_ROOT") + CommandKey);
         else
             Report(Observer, "Registry HKCR\\.wdl and HKCR\\Lexovant.Wordlist: the association removed");
         // Explorer forgets the association without a restart.
