@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "ProgramFile.h"
+#include "UninstallRun.h"
 #include "Unit_Paths.h"
 #include "Win32Error.h"
 
@@ -97,8 +98,9 @@ int RunTemporaryCopy(const std::string& Arguments)
 
     char Exit = 0;
     DWORD Read = 0;
+    // A copy that ended without reporting may have removed part of it.
     if (!ReadFile(Reader.Get(), &Exit, 1, &Read, nullptr) || Read != 1)
-        return 3;
+        return UninstallIncomplete;
     return static_cast<unsigned char>(Exit);
 }
 
