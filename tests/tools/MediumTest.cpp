@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class MediumTest : public ::testing::Test {
@@ -98,12 +100,15 @@ TEST_F(MediumTest, VerifyNamesEveryDifference)
 {
     Source("a.txt", "aaaa");
     Source("b.txt", "bbbb");
+    Source("d.txt", "dddd");
     Make(20);
     Source("a.txt", "aaab");
     Source("c.txt", "new");
     WriteWholeFile(In("src\\b.txt"), "bbbbb");
+    std::filesystem::remove(std::filesystem::path(Dir.Path()) / "src" / "d.txt");
     std::vector<std::string> Problems = VerifyMedium(Files, In("out"), In("src"));
     EXPECT_EQ(Problems, (std::vector<std::string>{"a.txt differs from the source", "b.txt has a different length in the source",
+                                                  "d.txt is in the volumes but not in the source directory",
                                                   "c.txt is in the source directory but not in the volumes"}));
 }
 

@@ -165,19 +165,29 @@ TChainResult ReadBack(Files& Reading, const std::string& Dir)
 
 class Comparer : public ReadBackFiles {
 public:
+    // The source directory is listed once, before the volumes are read: a
+    // name of the volumes is looked up there, not tried by opening it.
     Comparer(FileSystem& Real, std::string SourceDir, const TMediumNames& Names)
-        : ReadBackFiles(Real), SourceDir(std::move(SourceDir)), Names(Names)
+        : ReadBackFiles(Real), SourceDir(std::move(SourceDir)), Names(Names), HostNames(Real.ListFiles(this->SourceDir))
     {
+        for (const std::string& HostName : HostNames)
+            if (std::optional<std::string> Name = Names.ToMedium(HostName))
+                InSource.emplace(std::move(*Name), HostName);
     }
 
     class Compare : public FileWriter {
     public:
         Compare(Comparer& Owner, std::string Name) : Owner(Owner), Name(std::move(Name))
         {
-            try {
-                Source = Owner.Real.OpenRead(CombinePath(Owner.SourceDir, Owner.Names.ToHost(this->Name)));
-            } catch (const FileError&) {
+            auto Found = Owner.InSource.find(this->Name);
+            if (Found == Owner.InSource.end()) {
                 Owner.Problems.push_back(Owner.Names.ToHost(this->Name) + " is in the volumes but not in the source directory");
+                return;
+            }
+            try {
+                Source = Owner.Real.OpenRead(CombinePath(Owner.SourceDir, Found->second));
+            } catch (const FileError& Error) {
+                Owner.Problems.push_back(Error.what());
             }
         }
         void Write(const char* Data, std::size_t Size) override
@@ -224,6 +234,8 @@ public:
 
     std::string SourceDir;
     const TMediumNames& Names;
+    std::vector<std::string> HostNames;           // as listed
+    std::map<std::string, std::string> InSource;  // host name by medium name
     std::map<std::string, int> Seen;
     std::vector<std::string> Problems;
 };
@@ -321,7 +333,7 @@ std::vector<std::string> VerifyMedium(FileSystem& Files, const std::string& Dir,
 {
     Comparer Reading(Files, SourceDir, Names);
     TChainResult Chain = ReadBack(Reading, Dir);
-    for (const std::string& HostName : Files.ListFiles(SourceDir)) {
+    for (const std::string& HostName : Reading.HostNames) {
         std::optional<std::string> Name = Names.ToMedium(HostName);
         if (!Name || !Reading.Seen.count(*Name))
             Reading.Problems.push_back(HostName + " is in the source directory but not in the volumes");
