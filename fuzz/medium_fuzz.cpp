@@ -2,7 +2,7 @@
 // builder's --list and --verify, over the in-memory file system: no crash;
 // a medium either lists with its files adding up to its total size, or is
 // a FileError; the checksum list's verdict on Setup.d01 matches how it was
-// made; reading writes nothing.
+// made; reading writes nothing (the file system aborts on any writing).
 #include "FileError.h"
 #include "FuzzMedium.h"
 #include "Medium.h"
@@ -80,10 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const TFuzzMedium Medium = PlaceFuzzMedium(Files, MediumDir, Data, Size);
     Files.Files[SourceDir + "\\a"] = "hello";
     Files.Files[SourceDir + "\\d\\f.txt"] = "abc";
-    const auto Before = Files.Files;
     CheckList(Files, Medium.List);
     CheckVerify(Files);
-    if (Files.Files != Before)
-        std::abort();
     return 0;
 }

@@ -9,22 +9,29 @@
 
 namespace {
 
+// Reads the stored bytes in place: a file is never removed from the map,
+// and no test writes a file while it is being read (the system would not let
+// it), so the bytes stay put; a copy per opening was most of a fuzz run.
 class MemoryReader : public FileReader {
 public:
-    MemoryReader(std::string Path, const std::string& Bytes) : Path(std::move(Path)), Bytes(Bytes) {}
+    MemoryReader(std::string Path, const std::string& Bytes) : Path(std::move(Path)), Bytes(Bytes), Length(Bytes.size())
+    {
+    }
     std::size_t Read(char* Buffer, std::size_t Size) override
     {
-        std::size_t Count = std::min(Size, Bytes.size() - At);
+        std::size_t End = std::min(Length, Bytes.size());
+        std::size_t Count = At < End ? std::min(Size, End - At) : 0;
         std::memcpy(Buffer, Bytes.data() + At, Count);
         At += Count;
         return Count;
     }
-    std::int64_t Size() const override { return static_cast<std::int64_t>(Bytes.size()); }
+    std::int64_t Size() const override { return static_cast<std::int64_t>(Length); }
     const std::string& Name() const override { return Path; }
 
 private:
     std::string Path;
-    std::string Bytes;
+    const std::string& Bytes;
+    std::size_t Length;
     std::size_t At = 0;
 };
 
