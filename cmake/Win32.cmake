@@ -13,6 +13,11 @@ add_link_options(-Wl,--gc-sections)
 # disk. The copy loop and the checksum keep -O2 (see their CMakeLists).
 set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+# No run-time type information: the controls know their kind from their
+# layout rows, and exceptions keep the type information they need. The
+# type names and tables it would add to every class with virtual functions
+# were some 9 KB of Setup.exe.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
 # GCC 12 warns falsely about std::string concatenation (its bug 105329).
 add_compile_options(-Wno-restrict)
 

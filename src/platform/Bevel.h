@@ -3,5 +3,6 @@
 
 class TBevel : public TControl {
 public:
+    static constexpr TControlKind Kind = TControlKind::Bevel;
     TBevel(const TControlRow& Row, const TPlacement& Placement);
 };

@@ -5,6 +5,7 @@
 
 class TButton : public TControl {
 public:
+    static constexpr TControlKind Kind = TControlKind::Button;
     TButton(const TControlRow& Row, const TPlacement& Placement);
     std::function<void()> OnClick;
     bool IsDefault() const { return Row().Flags & LayoutFlag::Default; }

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <string>
+#include <type_traits>
 
 class TControl {
 public:
@@ -54,6 +55,17 @@ private:
     const TControlRow& LayoutRow;
     HWND Wnd = nullptr;
 };
+
+// The control as the class of its layout row's kind, or null for another
+// kind (the programs are built without run-time type information).
+template <typename Control>
+Control* ControlCast(TControl* Each)
+{
+    if constexpr (std::is_same_v<Control, TControl>)
+        return Each;
+    else
+        return Each && Each->Row().Kind == Control::Kind ? static_cast<Control*>(Each) : nullptr;
+}
 
 // The window class Name of this program with the given procedure, registered
 // on first use (grey background, arrow pointer); returns Name.

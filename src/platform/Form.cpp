@@ -3,10 +3,13 @@
 #include "Application.h"
 #include "FormFont.h"
 
+#include <cstring>
 #include <map>
 #include <utility>
 
 namespace {
+
+constexpr char FormClass[] = "LexovantForm";
 
 DWORD StyleOf(TFormBorder Border)
 {
@@ -47,7 +50,7 @@ TForm::TForm(const TFormLayout& Layout) : ScaleValue(TScale::OfScreen())
     AdjustWindowRectEx(&Frame, StyleOf(Layout.Border), FALSE, ExStyleOf(Layout.Border));
     int Width = Frame.right - Frame.left, Height = Frame.bottom - Frame.top;
     int X = (GetSystemMetrics(SM_CXSCREEN) - Width) / 2, Y = (GetSystemMetrics(SM_CYSCREEN) - Height) / 2;
-    CreateHandle("LexovantForm", reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), ExStyleOf(Layout.Border),
+    CreateHandle(FormClass, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), ExStyleOf(Layout.Border),
                  StyleOf(Layout.Border), Layout.Caption, X, Y, Width, Height, Application.Handle());
 
     Font.Reset(CreateFormFont(S));
@@ -189,7 +192,12 @@ void TForm::FocusControl(HWND Control)
 
 TForm* TForm::Of(HWND Window)
 {
-    return Window ? dynamic_cast<TForm*>(TWindow::FromHandle(GetAncestor(Window, GA_ROOT))) : nullptr;
+    // Of this program's windows, only forms are made of the form class.
+    HWND Root = Window ? GetAncestor(Window, GA_ROOT) : nullptr;
+    char Class[sizeof FormClass + 1];
+    if (!Root || !GetClassNameA(Root, Class, sizeof Class) || std::strcmp(Class, FormClass) != 0)
+        return nullptr;
+    return static_cast<TForm*>(TWindow::FromHandle(Root));
 }
 
 TControl* TForm::ControlOf(HWND Window) const
@@ -203,7 +211,7 @@ TControl* TForm::ControlOf(HWND Window) const
 TButton* TForm::FirstButton(bool (TButton::*Role)() const) const
 {
     for (const auto& Each : Controls)
-        if (auto* Button = dynamic_cast<TButton*>(Each.get()))
+        if (auto* Button = ControlCast<TButton>(Each.get()))
             if ((Button->*Role)() && IsWindowVisible(Button->Handle()) && Button->Enabled())
                 return Button;
     return nullptr;
@@ -233,7 +241,7 @@ bool TForm::DialogKey(const MSG& Message)
     }
     if (Wants & DLGC_WANTALLKEYS)
         return false;
-    if (auto* Focused = dynamic_cast<TButton*>(ControlOf(Focus)); Focused && Focused->Enabled()) {
+    if (auto* Focused = ControlCast<TButton>(ControlOf(Focus)); Focused && Focused->Enabled()) {
         Focused->Press();
         return true;
     }

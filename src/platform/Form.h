@@ -53,7 +53,7 @@ public:
     {
         for (const auto& Each : Controls)
             if (Each->Id() == Id)
-                if (auto* Found = dynamic_cast<Control*>(Each.get()))
+                if (auto* Found = ControlCast<Control>(Each.get()))
                     return *Found;
         throw TError("A form has no control of that id and kind");
     }

@@ -8,6 +8,7 @@
 // Sorted list with extended selection, items of a fixed height.
 class TListBox : public TControl {
 public:
+    static constexpr TControlKind Kind = TControlKind::ListBox;
     enum class TMouseButton { Left, Right, Middle };
     TListBox(const TControlRow& Row, const TPlacement& Placement, const TScale& Scale);
 

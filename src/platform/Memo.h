@@ -10,6 +10,7 @@
 // length; it looks the same, and its text has a line break at each wrap.
 class TMemo : public TControl {
 public:
+    static constexpr TControlKind Kind = TControlKind::Memo;
     TMemo(const TControlRow& Row, const TPlacement& Placement);
     void SetText(const std::string& Text) override;
 };

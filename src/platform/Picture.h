@@ -8,6 +8,7 @@
 // not decode leave it blank.
 class TPicture : public TControl {
 public:
+    static constexpr TControlKind Kind = TControlKind::Picture;
     TPicture(const TControlRow& Row, const TPlacement& Placement);
     // False when the bytes are not a decodable JPEG (the picture is blank then).
     bool SetJpeg(const void* Data, std::size_t Size);

@@ -9,6 +9,7 @@
 // the work it shows.)
 class TProgressBar : public TControl {
 public:
+    static constexpr TControlKind Kind = TControlKind::ProgressBar;
     static constexpr std::chrono::milliseconds RepaintInterval{100};
 
     TProgressBar(const TControlRow& Row, const TPlacement& Placement);

@@ -10,6 +10,7 @@
 // Tree view with lines and buttons; node texts cannot be edited in place.
 class TTreeView : public TControl {
 public:
+    static constexpr TControlKind Kind = TControlKind::TreeView;
     TTreeView(const TControlRow& Row, const TPlacement& Placement, const TScale& Scale);
     // Not owned: the form keeps the image list.
     void SetImages(HIMAGELIST Images);
