@@ -23,15 +23,43 @@ void LeaveDecoder(j_common_ptr Info)
 
 void IgnoreMessage(j_common_ptr) {}
 
+void CountWarning(j_common_ptr Info, int Level)
+{
+    if (Level < 0)
+        ++Info->err->num_warnings;
+}
+
+void NoText(j_common_ptr, char* Buffer)
+{
+    Buffer[0] = '\0';
+}
+
+void ResetErrors(j_common_ptr Info)
+{
+    Info->err->num_warnings = 0;
+    Info->err->msg_code = 0;
+}
+
+// The error manager is filled here rather than by jpeg_std_error: that would
+// bring the library's table of message texts (some 5 KB), which nothing shows.
+void SetErrorManager(TErrorManager& Errors)
+{
+    Errors.Base = {};
+    Errors.Base.error_exit = &LeaveDecoder;
+    Errors.Base.emit_message = &CountWarning;
+    Errors.Base.output_message = &IgnoreMessage;
+    Errors.Base.format_message = &NoText;
+    Errors.Base.reset_error_mgr = &ResetErrors;
+}
+
 // Decodes into Image; false on any error. Kept apart from DecodeJpeg so that
 // no object with a destructor is created between setjmp and longjmp.
 bool Decode(const unsigned char* Data, unsigned long Size, TRgbImage& Image)
 {
     jpeg_decompress_struct Info;
     TErrorManager Errors;
-    Info.err = jpeg_std_error(&Errors.Base);
-    Errors.Base.error_exit = &LeaveDecoder;
-    Errors.Base.output_message = &IgnoreMessage;
+    SetErrorManager(Errors);
+    Info.err = &Errors.Base;
     if (setjmp(Errors.Escape)) {
         jpeg_destroy_decompress(&Info);
         return false;
