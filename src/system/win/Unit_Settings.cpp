@@ -19,25 +19,25 @@
 namespace {
 
 // Writes one string value of the open key Path (below Root), telling
-// Observer.
-void WriteValue(TRegistry& Reg, const char* Root, const std::string& Path, const std::string& Name,
-                const std::string& Value, TRunObserver* Observer)
+// Observer. Names and paths are plain texts: every call would otherwise
+// build and free strings of its own.
+void WriteValue(TRegistry& Reg, const char* Root, const char* Path, const char* Name, const std::string& Value,
+                TRunObserver* Observer)
 {
     Reg.WriteString(Name, Value);
-    Report(Observer, "Registry " + std::string(Root) + Path + ": " + (Name.empty() ? "(default)" : Name) + " = " + Value);
+    Report(Observer, "Registry " + std::string(Root) + Path + ": " + (*Name ? Name : "(default)") + " = " + Value);
 }
 
 // The same for a number of the open key Path below HKEY_LOCAL_MACHINE.
-void WriteNumber(TRegistry& Reg, const std::string& Path, const std::string& Name, unsigned long Value,
-                 TRunObserver* Observer)
+void WriteNumber(TRegistry& Reg, const char* Path, const char* Name, unsigned long Value, TRunObserver* Observer)
 {
     Reg.WriteInteger(Name, Value);
-    Report(Observer, "Registry HKLM" + Path + ": " + Name + " = " + std::to_string(Value));
+    Report(Observer, "Registry HKLM" + std::string(Path) + ": " + Name + " = " + std::to_string(Value));
 }
 
 // Opens Path below HKEY_CLASSES_ROOT, creating it when missing, writes
 // Value as its default value and closes it.
-void WriteDefault(TRegistry& Reg, const std::string& Path, const std::string& Value, TRunObserver* Observer)
+void WriteDefault(TRegistry& Reg, const char* Path, const std::string& Value, TRunObserver* Observer)
 {
     Reg.OpenKey(Path, true);
     WriteValue(Reg, "HKCR", Path, "", Value, Observer);
