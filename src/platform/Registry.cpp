@@ -2,9 +2,9 @@
 
 #include <vector>
 
-std::string TRegistry::Relative(const std::string& Path)
+const char* TRegistry::Relative(TRegName Path)
 {
-    return Path.starts_with('\\') ? Path.substr(1) : Path;
+    return Path.c_str() + (Path.c_str()[0] == '\\');
 }
 
 void TRegistry::SetRootKey(HKEY NewRoot)
@@ -13,17 +13,17 @@ void TRegistry::SetRootKey(HKEY NewRoot)
     Root = NewRoot;
 }
 
-bool TRegistry::OpenKey(const std::string& Path, bool CanCreate)
+bool TRegistry::OpenKey(TRegName Path, bool CanCreate)
 {
     CloseKey();
     HKEY Opened = nullptr;
-    LONG Status = CanCreate ? RegCreateKeyExA(Root, Relative(Path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    LONG Status = CanCreate ? RegCreateKeyExA(Root, Relative(Path), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                               KEY_ALL_ACCESS, nullptr, &Opened, nullptr)
-                            : RegOpenKeyExA(Root, Relative(Path).c_str(), 0, KEY_ALL_ACCESS, &Opened);
+                            : RegOpenKeyExA(Root, Relative(Path), 0, KEY_ALL_ACCESS, &Opened);
     if (Status != ERROR_SUCCESS)
         return false;
     Key.Reset(Opened);
-    KeyPath = Path;
+    KeyPath = Path.c_str();
     return true;
 }
 
@@ -33,7 +33,7 @@ void TRegistry::CloseKey()
     KeyPath.clear();
 }
 
-std::optional<std::string> TRegistry::ReadString(const std::string& Name) const
+std::optional<std::string> TRegistry::ReadString(TRegName Name) const
 {
     // The value may change between the two calls; grow and ask again.
     std::vector<char> Buffer(256);
@@ -56,7 +56,7 @@ std::optional<std::string> TRegistry::ReadString(const std::string& Name) const
     }
 }
 
-void TRegistry::WriteString(const std::string& Name, const std::string& Value)
+void TRegistry::WriteString(TRegName Name, const std::string& Value)
 {
     // Never into the root itself: a key that failed to open must not send
     // its values to the top of the hive.
@@ -65,20 +65,20 @@ void TRegistry::WriteString(const std::string& Name, const std::string& Value)
                                        static_cast<DWORD>(Value.size() + 1))
                       : ERROR_INVALID_HANDLE;
     if (Status != ERROR_SUCCESS)
-        throw TRegistryError("Failed to set data for '" + Name + "'", KeyPath, Status);
+        throw TRegistryError(std::string("Failed to set data for '") + Name.c_str() + "'", KeyPath, Status);
 }
 
-void TRegistry::WriteInteger(const std::string& Name, unsigned long Value)
+void TRegistry::WriteInteger(TRegName Name, unsigned long Value)
 {
     const DWORD Data = Value;
     LONG Status = Key ? RegSetValueExA(Key.Get(), Name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&Data),
                                        sizeof Data)
                       : ERROR_INVALID_HANDLE;
     if (Status != ERROR_SUCCESS)
-        throw TRegistryError("Failed to set data for '" + Name + "'", KeyPath, Status);
+        throw TRegistryError(std::string("Failed to set data for '") + Name.c_str() + "'", KeyPath, Status);
 }
 
-bool TRegistry::DeleteValue(const std::string& Name)
+bool TRegistry::DeleteValue(TRegName Name)
 {
     return Key && RegDeleteValueA(Key.Get(), Name.c_str()) == ERROR_SUCCESS;
 }
@@ -95,10 +95,10 @@ std::optional<TRegKeyInfo> TRegistry::GetKeyInfo() const
     return Info;
 }
 
-bool TRegistry::DeleteKey(const std::string& Path)
+bool TRegistry::DeleteKey(TRegName Path)
 {
     CloseKey();
-    std::string Name = Relative(Path);
+    const char* Name = Relative(Path);
     // An empty name would mean the root itself.
-    return !Name.empty() && RegDeleteKeyA(Root, Name.c_str()) == ERROR_SUCCESS;
+    return *Name && RegDeleteKeyA(Root, Name) == ERROR_SUCCESS;
 }
