@@ -2,6 +2,7 @@
 
 #include "MainForm.layout.h"
 #include "Resources.h"
+#include "SetupForms.h"
 #include "SetupPars.h"
 #include "StartState.h"
 #include "Unit_ExitForm.h"
@@ -75,17 +76,42 @@ void TMainForm::TakeCommandLine(const TSetupOptions& Options, TRunObserver* Log,
     PresetLanguage = Language;
 }
 
+namespace {
+
+// Fires once the first page is painted: a timer's message comes only when no
+// window of the thread has anything left to paint.
+constexpr UINT_PTR FirstPagePainted = 1;
+
+}  // namespace
+
 void TMainForm::FormShow()
 {
     if (std::exchange(ShownBefore, true))
         return;
-    FullScreenForm->CoverScreen();
     FindLanguagePacks();
+    SetTimer(Handle(), FirstPagePainted, 0, nullptr);
+}
+
+LRESULT TMainForm::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    if (Message == WM_TIMER && WParam == FirstPagePainted) {
+        // The background and the dialogs, which the first page does without.
+        KillTimer(Handle(), FirstPagePainted);
+        CompleteSetupForms();
+        FullScreenForm->CoverScreen(Handle());
+        return 0;
+    }
+    return TForm::WindowProc(Message, WParam, LParam);
 }
 
 void TMainForm::FormCloseQuery(bool& CanClose)
 {
-    CanClose = SetupPars.CloseWithoutAsking || ExitConfirmation() == ExitAnswer;
+    if (SetupPars.CloseWithoutAsking) {
+        CanClose = true;
+        return;
+    }
+    CompleteSetupForms();
+    CanClose = ExitConfirmation() == ExitAnswer;
 }
 
 void TMainForm::CancelButtonClick()

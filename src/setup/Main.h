@@ -37,6 +37,7 @@ public:
 protected:
     void FormShow() override;
     void FormCloseQuery(bool& CanClose) override;
+    LRESULT WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) override;
 
 private:
     void FormCreate();

@@ -7,19 +7,37 @@
 #include "Unit_FullScreenForm.h"
 #include "Unit_OverwriteForm.h"
 
-void CreateSetupForms(TSetupForms Which)
+namespace {
+
+void CreateForms(bool Background)
 {
-    if (Which == TSetupForms::Wizard)
-        MainForm = Application.CreateForm<TMainForm>();
     ExitForm = Application.CreateForm<TExitForm>();
-    if (Which != TSetupForms::Dialogs)
+    if (Background)
         FullScreenForm = Application.CreateForm<TFullScreenForm>();
     ExtractForm = Application.CreateForm<TExtractForm>();
     OverwriteForm = Application.CreateForm<TOverwriteForm>();
 }
 
+}  // namespace
+
+void CreateSetupForms(TSetupForms Which)
+{
+    switch (Which) {
+    case TSetupForms::Wizard: MainForm = Application.CreateForm<TMainForm>(); break;
+    case TSetupForms::Silent: CreateForms(true); break;
+    case TSetupForms::Dialogs: CreateForms(false); break;
+    }
+}
+
+void CompleteSetupForms()
+{
+    if (!ExitForm)
+        CreateForms(true);
+}
+
 void ApplyDialogTexts(const TLanguagePack& Pack)
 {
+    CompleteSetupForms();
     ExitForm->ApplyTexts(Pack);
     ExtractForm->ApplyTexts(Pack);
     OverwriteForm->ApplyTexts(Pack);

@@ -9,9 +9,9 @@ TFullScreenForm::TFullScreenForm() : TForm(FullScreenFormLayout::Form), Teal(Cre
     EnableWindow(Handle(), FALSE);
 }
 
-void TFullScreenForm::CoverScreen()
+void TFullScreenForm::CoverScreen(HWND Above)
 {
-    SetWindowPos(Handle(), HWND_TOP, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+    SetWindowPos(Handle(), Above ? Above : HWND_TOP, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                  SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 

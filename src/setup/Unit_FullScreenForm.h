@@ -6,9 +6,10 @@
 class TFullScreenForm : public TForm {
 public:
     TFullScreenForm();
-    // Puts the background at (0, 0), full-screen, at the top of the window
-    // order and visible, in one SetWindowPos call.
-    void CoverScreen();
+    // Puts the background at (0, 0), full-screen, visible, in one
+    // SetWindowPos call: at the top of the window order, or right below
+    // Above.
+    void CoverScreen(HWND Above = nullptr);
 
 protected:
     LRESULT WindowProc(UINT Message, WPARAM WParam, LPARAM LParam) override;
