@@ -39,6 +39,30 @@ void PumpFor(int Milliseconds)
     }
 }
 
+// Serves messages until the bar has painted what its changes ask for: its
+// repaint interval has passed since the last change (so its timer, if any,
+// is due), then a round of messages left nothing to serve and nothing of the
+// bar to paint. A loaded machine makes this take longer, never fail.
+void PumpUntilPainted(HWND Bar)
+{
+    const DWORD Start = GetTickCount();
+    const DWORD Due = static_cast<DWORD>(TProgressBar::RepaintInterval.count()) + 10;
+    for (;;) {
+        bool Served = false;
+        MSG Message;
+        while (PeekMessageA(&Message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&Message);
+            DispatchMessageA(&Message);
+            Served = true;
+        }
+        if (GetTickCount() - Start >= Due && !Served && !GetUpdateRect(Bar, nullptr, FALSE))
+            return;
+        if (GetTickCount() - Start > 10000)
+            return;  // the comparison that follows reports it
+        Sleep(1);
+    }
+}
+
 // The bar's pixels as they are on the screen.
 std::vector<COLORREF> Pixels(HWND Window)
 {
@@ -77,13 +101,13 @@ TEST(ProgressBar, StepsAtOnceAndPaintsWhatAWholeRepaintPaints)
             Form.Bar.StepIt();
             EXPECT_EQ(Form.Bar.Position(), ++Expected);
         }
-        PumpFor(2 * static_cast<int>(TProgressBar::RepaintInterval.count()));
+        PumpUntilPainted(Bar);
         std::vector<COLORREF> Shown = Pixels(Bar);
         EXPECT_EQ(Shown, PixelsOfWholeRepaint(Bar)) << "at " << Expected;
     }
     Form.Bar.SetPosition(20);
     EXPECT_EQ(Form.Bar.Position(), 20);
-    PumpFor(2 * static_cast<int>(TProgressBar::RepaintInterval.count()));
+    PumpUntilPainted(Bar);
     std::vector<COLORREF> Shown = Pixels(Bar);
     EXPECT_EQ(Shown, PixelsOfWholeRepaint(Bar)) << "back at 20";
     Form.Hide();
