@@ -8,16 +8,29 @@
 #include <chrono>
 #include <cstdint>
 
+namespace {
+
+// Fixed while the system runs; asked once, not at every reading (the copy
+// loop reads the clock for every piece).
+std::int64_t CounterFrequency()
+{
+    LARGE_INTEGER Frequency;
+    QueryPerformanceFrequency(&Frequency);
+    return Frequency.QuadPart;
+}
+
+}  // namespace
+
 namespace std::chrono {
 inline namespace _V2 {
 
 steady_clock::time_point steady_clock::now() noexcept
 {
-    // Both never fail on the systems the programs run on.
-    LARGE_INTEGER Frequency, Count;
-    QueryPerformanceFrequency(&Frequency);
+    // Neither call fails on the systems the programs run on.
+    static const std::int64_t PerSecond = CounterFrequency();
+    LARGE_INTEGER Count;
     QueryPerformanceCounter(&Count);
-    const std::int64_t PerSecond = Frequency.QuadPart, Ticks = Count.QuadPart;
+    const std::int64_t Ticks = Count.QuadPart;
     const std::int64_t Nanoseconds = Ticks / PerSecond * 1000000000 + Ticks % PerSecond * 1000000000 / PerSecond;
     return time_point(nanoseconds(Nanoseconds));
 }
