@@ -168,11 +168,14 @@ public:
     // The source directory is listed once, before the volumes are read: a
     // name of the volumes is looked up there, not tried by opening it.
     Comparer(FileSystem& Real, std::string SourceDir, const TMediumNames& Names)
-        : ReadBackFiles(Real), SourceDir(std::move(SourceDir)), Names(Names), HostNames(Real.ListFiles(this->SourceDir))
+        : ReadBackFiles(Real), SourceDir(std::move(SourceDir)), Names(Names)
     {
-        for (const std::string& HostName : HostNames)
-            if (std::optional<std::string> Name = Names.ToMedium(HostName))
-                InSource.emplace(std::move(*Name), HostName);
+        for (std::string& HostName : Real.ListFiles(this->SourceDir)) {
+            std::optional<std::string> Name = Names.ToMedium(HostName);
+            if (Name)
+                InSource.emplace(*Name, HostName);
+            Listed.push_back({std::move(HostName), std::move(Name)});
+        }
     }
 
     class Compare : public FileWriter {
@@ -234,7 +237,11 @@ public:
 
     std::string SourceDir;
     const TMediumNames& Names;
-    std::vector<std::string> HostNames;           // as listed
+    struct TListed {
+        std::string HostName;
+        std::optional<std::string> Name;  // on the medium; none when the code page has no form of it
+    };
+    std::vector<TListed> Listed;                  // the source directory, as listed
     std::map<std::string, std::string> InSource;  // host name by medium name
     std::map<std::string, int> Seen;
     std::vector<std::string> Problems;
@@ -333,8 +340,7 @@ std::vector<std::string> VerifyMedium(FileSystem& Files, const std::string& Dir,
 {
     Comparer Reading(Files, SourceDir, Names);
     TChainResult Chain = ReadBack(Reading, Dir);
-    for (const std::string& HostName : Reading.HostNames) {
-        std::optional<std::string> Name = Names.ToMedium(HostName);
+    for (const auto& [HostName, Name] : Reading.Listed) {
         if (!Name || !Reading.Seen.count(*Name))
             Reading.Problems.push_back(HostName + " is in the source directory but not in the volumes");
     }
