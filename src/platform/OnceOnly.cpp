@@ -14,6 +14,8 @@ namespace {
 SRWLOCK GuardLock = SRWLOCK_INIT;
 CONDITION_VARIABLE GuardChanged = CONDITION_VARIABLE_INIT;
 
+// A static's guard: the compiler tests its first byte before it calls here;
+// the second marks a start under way in some thread.
 unsigned char* Done(std::uint64_t* Guard)
 {
     return reinterpret_cast<unsigned char*>(Guard);
@@ -23,9 +25,6 @@ unsigned char* Starting(std::uint64_t* Guard)
 {
     return reinterpret_cast<unsigned char*>(Guard) + 1;
 }
-
-// A static's guard: the compiler tests its first byte before it calls here;
-// the second marks a start under way in some thread.
 
 // Ends a start, made or given up, and wakes whoever waits for one.
 void EndStart(std::uint64_t* Guard, bool Made)
