@@ -7,91 +7,60 @@
 TProgressBar::TProgressBar(const TControlRow& Row, const TPlacement& Placement)
     : TControl(Row, Placement, PROGRESS_CLASSA, 0)
 {
-    SendMessageA(Handle(), PBM_SETRANGE32, 0, 100);
+    SendMessageA(Handle(), PBM_SETRANGE32, 0, Maximum);
 }
 
 void TProgressBar::SetPosition(int Position)
 {
-    Change(PBM_SETPOS, Position);
-}
-
-int TProgressBar::Position() const
-{
-    return static_cast<int>(SendMessageA(Handle(), PBM_GETPOS, 0, 0));
-}
-
-void TProgressBar::SetStep(int Step)
-{
-    SendMessageA(Handle(), PBM_SETSTEP, Step, 0);
+    Position_ = std::clamp(Position, 0, Maximum);
+    Changed();
 }
 
 void TProgressBar::StepIt()
 {
-    Change(PBM_STEPIT, 0);
+    // Past either end the position goes round, as the control's own step.
+    int Next = Position_ + Step_;
+    if (Next > Maximum)
+        Next %= Maximum;
+    else if (Next < 0)
+        Next = Maximum + Next % Maximum;
+    SetPosition(Next);
 }
 
 namespace {
 // Not the control's own timers (a marquee bar has one).
-constexpr UINT_PTR RepaintTimer = 0x4C52;
+constexpr UINT_PTR ShowTimer = 0x4C52;
 }  // namespace
 
-void TProgressBar::Change(UINT Message, WPARAM WParam)
+void TProgressBar::Changed()
 {
-    // Turning redraw off validates the bar: a repaint due for another
-    // reason (the dialog uncovered) must not be lost.
-    if (GetUpdateRect(Handle(), nullptr, FALSE))
-        WholeDue = true;
-    SendMessageA(Handle(), WM_SETREDRAW, FALSE, 0);
-    SendMessageA(Handle(), Message, WParam, 0);
-    SendMessageA(Handle(), WM_SETREDRAW, TRUE, 0);
-    if (RepaintWaiting)
+    if (ShowWaiting)
         return;
-    auto Wait = std::chrono::ceil<std::chrono::milliseconds>(LastRepaint + RepaintInterval -
+    // Always from the timer, even when the interval is over: its message
+    // comes only when the thread has nothing else to do, so the control's
+    // painting never lengthens the step of work that moved the bar.
+    auto Wait = std::chrono::ceil<std::chrono::milliseconds>(LastShown + RepaintInterval -
                                                               std::chrono::steady_clock::now());
-    if (Wait.count() > 0 && SetTimer(Handle(), RepaintTimer, static_cast<UINT>(Wait.count()), nullptr))
-        RepaintWaiting = true;
+    auto Delay = static_cast<UINT>(std::max<std::chrono::milliseconds::rep>(Wait.count(), USER_TIMER_MINIMUM));
+    if (SetTimer(Handle(), ShowTimer, Delay, nullptr))
+        ShowWaiting = true;
     else
-        Repaint();
+        ShowPosition();
 }
 
-void TProgressBar::Repaint()
+void TProgressBar::ShowPosition()
 {
-    // Painted when the thread next has nothing else to do; only the part
-    // that changed since the last repaint, which costs a fraction of the
-    // whole bar.
-    int Now = Position();
-    if (WholeDue) {
-        InvalidateRect(Handle(), nullptr, TRUE);
-    } else if (Now != PaintedPosition) {
-        RECT Span = SpanBetween(std::min(PaintedPosition, Now), std::max(PaintedPosition, Now));
-        InvalidateRect(Handle(), &Span, Now < PaintedPosition);
-    }
-    WholeDue = false;
-    PaintedPosition = Now;
-    LastRepaint = std::chrono::steady_clock::now();
-}
-
-RECT TProgressBar::SpanBetween(int From, int To) const
-{
-    RECT Client;
-    GetClientRect(Handle(), &Client);
-    int Low = static_cast<int>(SendMessageA(Handle(), PBM_GETRANGE, TRUE, 0));
-    int High = static_cast<int>(SendMessageA(Handle(), PBM_GETRANGE, FALSE, 0));
-    int Width = Client.right - Client.left;
-    auto X = [&](int Position) { return Client.left + MulDiv(Width, Position - Low, std::max(1, High - Low)); };
-    // The bar is drawn in chunks, none wider than twice its height, up to
-    // the one that holds the position.
-    int Margin = 2 * (Client.bottom - Client.top);
-    return RECT{std::max<LONG>(Client.left, X(From) - Margin), Client.top,
-                std::min<LONG>(Client.right, X(To) + Margin), Client.bottom};
+    // The control repaints only the part that changed.
+    SendMessageA(Handle(), PBM_SETPOS, Position_, 0);
+    LastShown = std::chrono::steady_clock::now();
 }
 
 LRESULT TProgressBar::ControlProc(UINT Message, WPARAM WParam, LPARAM LParam)
 {
-    if (Message == WM_TIMER && WParam == RepaintTimer) {
-        KillTimer(Handle(), RepaintTimer);
-        RepaintWaiting = false;
-        Repaint();
+    if (Message == WM_TIMER && WParam == ShowTimer) {
+        KillTimer(Handle(), ShowTimer);
+        ShowWaiting = false;
+        ShowPosition();
         return 0;
     }
     return DefaultProc(Message, WParam, LParam);

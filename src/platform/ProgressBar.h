@@ -3,34 +3,34 @@
 
 #include <chrono>
 
-// The position changes at once; the bar is painted at most every
-// RepaintInterval, always up to its latest position. (The system's control
-// paints itself in full on every change, which costs more than a step of
-// the work it shows.)
+// The position changes at once; the system's control is told of it at most
+// every RepaintInterval, always the latest position, from a timer. (The
+// control paints itself at once on every change, which costs more than a
+// step of the work it shows.)
 class TProgressBar : public TControl {
 public:
     static constexpr TControlKind Kind = TControlKind::ProgressBar;
     static constexpr std::chrono::milliseconds RepaintInterval{100};
+    static constexpr int Maximum = 100;
 
     TProgressBar(const TControlRow& Row, const TPlacement& Placement);
+    // Kept within 0 to Maximum, as the control keeps it.
     void SetPosition(int Position);
-    int Position() const;
-    void SetStep(int Step);
+    int Position() const { return Position_; }
+    void SetStep(int Step) { Step_ = Step; }
     void StepIt();
 
 protected:
     LRESULT ControlProc(UINT Message, WPARAM WParam, LPARAM LParam) override;
 
 private:
-    // Sends Message with the control's own repaint held back, then has the
-    // bar repainted now or once the interval since the last one is over.
-    void Change(UINT Message, WPARAM WParam);
-    void Repaint();
-    // The part of the bar that shows the positions From to To.
-    RECT SpanBetween(int From, int To) const;
+    // Has the timer show the position once the interval since the control
+    // last showed one is over.
+    void Changed();
+    void ShowPosition();
 
-    std::chrono::steady_clock::time_point LastRepaint{};
-    bool RepaintWaiting = false;  // the timer will repaint
-    int PaintedPosition = 0;      // the position at the last repaint
-    bool WholeDue = false;        // the whole bar was due for a repaint
+    int Position_ = 0;
+    int Step_ = 10;  // the control's own first step
+    std::chrono::steady_clock::time_point LastShown{};
+    bool ShowWaiting = false;  // the timer will show the position
 };

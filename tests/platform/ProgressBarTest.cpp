@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <vector>
 
@@ -108,9 +109,34 @@ TEST(ProgressBar, StepsAtOnceAndPaintsWhatAWholeRepaintPaints)
     Form.Bar.SetPosition(20);
     EXPECT_EQ(Form.Bar.Position(), 20);
     PumpUntilPainted(Bar);
+    EXPECT_EQ(SendMessageA(Bar, PBM_GETPOS, 0, 0), 20) << "the control was not told the latest position";
     std::vector<COLORREF> Shown = Pixels(Bar);
     EXPECT_EQ(Shown, PixelsOfWholeRepaint(Bar)) << "back at 20";
     Form.Hide();
+}
+
+// Stepping past either end gives what the system's own control gives.
+TEST(ProgressBar, StepsPastTheEndAsTheSystemsControl)
+{
+    Application.Initialize();
+    TBarForm Form;
+    HWND System = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD, 0, 0, 100, 10, Form.Handle(), nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(System, nullptr);
+    SendMessageA(System, PBM_SETRANGE32, 0, TProgressBar::Maximum);
+    struct Case {
+        int From, Step;
+    };
+    for (Case C : {Case{99, 1}, Case{100, 1}, Case{97, 7}, Case{100, 100}, Case{3, -5}, Case{0, -100}, Case{10, -130}, Case{50, 0}}) {
+        SendMessageA(System, PBM_SETPOS, C.From, 0);
+        SendMessageA(System, PBM_SETSTEP, C.Step, 0);
+        SendMessageA(System, PBM_STEPIT, 0, 0);
+        Form.Bar.SetPosition(C.From);
+        Form.Bar.SetStep(C.Step);
+        Form.Bar.StepIt();
+        EXPECT_EQ(Form.Bar.Position(), SendMessageA(System, PBM_GETPOS, 0, 0)) << C.From << " stepped by " << C.Step;
+    }
+    DestroyWindow(System);
 }
 
 }  // namespace

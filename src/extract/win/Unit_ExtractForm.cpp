@@ -74,7 +74,7 @@ void TExtractForm::FormShow()
 
 void TExtractForm::StepBar()
 {
-    if (ProgressBar.Position() < 100)
+    if (ProgressBar.Position() < TProgressBar::Maximum)
         ProgressBar.StepIt();
 }
 
