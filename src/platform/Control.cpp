@@ -7,25 +7,42 @@
 
 #include <commctrl.h>
 
+#include <utility>
 #include <vector>
 
 TControl::TControl(const TControlRow& Row, const TPlacement& Placement, const char* ClassName, DWORD Style,
                    DWORD ExStyle)
-    : LayoutRow(Row)
+    : LayoutRow(Row), Placement(Placement), ClassName(ClassName), Style(Style | WS_CHILD | WS_CLIPSIBLINGS),
+      ExStyle(ExStyle)
 {
-    Style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (!(Row.Flags & LayoutFlag::Hidden))
-        Style |= WS_VISIBLE;
+        this->Style |= WS_VISIBLE;
     if (Row.Flags & LayoutFlag::Disabled)
-        Style |= WS_DISABLED;
+        this->Style |= WS_DISABLED;
+}
+
+void TControl::MakeWindow()
+{
+    if (std::exchange(Made, true))
+        return;
     const RECT& B = Placement.Bounds;
-    Wnd = CreateWindowExA(ExStyle, ClassName, Row.Text, Style, B.left, B.top, B.right - B.left, B.bottom - B.top,
-                          Placement.Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Row.Id)),
-                          GetModuleHandleA(nullptr), nullptr);
+    Wnd = CreateWindowExA(ExStyle, ClassName, LayoutRow.Text, Style, B.left, B.top, B.right - B.left,
+                          B.bottom - B.top, Placement.Parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(LayoutRow.Id)), GetModuleHandleA(nullptr),
+                          nullptr);
     if (!Wnd)
-        ThrowLastError(std::string("Could not create the control ") + Row.Name, "CreateWindowExA");
+        ThrowLastError(std::string("Could not create the control ") + LayoutRow.Name, "CreateWindowExA");
     SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(Placement.Font), FALSE);
     CommonControls().SetWindowSubclass(Wnd, &SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    WindowCreated();
+}
+
+HWND TControl::Handle() const
+{
+    if (!Made)
+        if (TForm* Form = TForm::Of(Placement.Parent))
+            Form->MakeWaitingControls();
+    return Wnd;
 }
 
 TControl::~TControl()
@@ -38,35 +55,39 @@ TControl::~TControl()
 
 void TControl::SetText(const std::string& Text)
 {
-    SetWindowTextA(Wnd, Text.c_str());
+    SetWindowTextA(Handle(), Text.c_str());
 }
 
 std::string TControl::Text() const
 {
-    std::vector<char> Buffer(GetWindowTextLengthA(Wnd) + 1);
-    int Length = GetWindowTextA(Wnd, Buffer.data(), static_cast<int>(Buffer.size()));
+    std::vector<char> Buffer(GetWindowTextLengthA(Handle()) + 1);
+    int Length = GetWindowTextA(Handle(), Buffer.data(), static_cast<int>(Buffer.size()));
     return std::string(Buffer.data(), Length > 0 ? Length : 0);
 }
 
 void TControl::SetVisible(bool Visible)
 {
-    ShowWindow(Wnd, Visible ? SW_SHOWNA : SW_HIDE);
+    // A page about to show needs its rows.
+    if (Visible)
+        if (TForm* Form = TForm::Of(Handle()))
+            Form->MakeWaitingControls();
+    ShowWindow(Handle(), Visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void TControl::SetEnabled(bool Enabled)
 {
-    EnableWindow(Wnd, Enabled);
+    EnableWindow(Handle(), Enabled);
 }
 
 bool TControl::Enabled() const
 {
-    return IsWindowEnabled(Wnd) != FALSE;
+    return IsWindowEnabled(Handle()) != FALSE;
 }
 
 void TControl::SetFocus()
 {
-    if (TForm* Form = TForm::Of(Wnd))
-        Form->FocusControl(Wnd);
+    if (TForm* Form = TForm::Of(Handle()))
+        Form->FocusControl(Handle());
 }
 
 LRESULT TControl::ControlProc(UINT Message, WPARAM WParam, LPARAM LParam)

@@ -1,6 +1,8 @@
 #pragma once
 // The base of every control: a child window of a system class (or of our
-// panel class), made from one row of a layout. Each control is subclassed,
+// panel class), made from one row of a layout. The form makes the window
+// once the whole object is built, or, for a row on a hidden page, when it is
+// first needed (see TForm). Each control is subclassed,
 // so that it can see its own messages; the form routes the notifications
 // that controls send to their parent back to the control by handle.
 // The control window is destroyed with its parent; the object then only
@@ -27,7 +29,12 @@ public:
     TControl& operator=(const TControl&) = delete;
     virtual ~TControl();
 
-    HWND Handle() const { return Wnd; }
+    // Makes the window: once, and only when the object is whole.
+    void MakeWindow();
+    bool WindowMade() const { return Made; }
+    // The window; a control still waiting for it has its form make every
+    // waiting control first, in the layout's order.
+    HWND Handle() const;
     const TControlRow& Row() const { return LayoutRow; }
     int Id() const { return LayoutRow.Id; }
 
@@ -45,6 +52,8 @@ public:
     virtual LRESULT Notify(const NMHDR& /*Header*/) { return 0; }
 
 protected:
+    // The window has just been made: what the class sets on it.
+    virtual void WindowCreated() {}
     // The control's own messages; the default is the class's procedure.
     virtual LRESULT ControlProc(UINT Message, WPARAM WParam, LPARAM LParam);
     LRESULT DefaultProc(UINT Message, WPARAM WParam, LPARAM LParam);
@@ -53,6 +62,10 @@ private:
     static LRESULT CALLBACK SubclassProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR,
                                          DWORD_PTR Self);
     const TControlRow& LayoutRow;
+    TPlacement Placement;
+    const char* ClassName;
+    DWORD Style, ExStyle;
+    bool Made = false;
     HWND Wnd = nullptr;
 };
 

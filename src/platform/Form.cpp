@@ -62,9 +62,11 @@ TForm::TForm(const TFormLayout& Layout) : ScaleValue(TScale::OfScreen())
     struct TContainer {
         HWND Window;
         int Left, Top;  // design offset inside Window
+        bool Hidden;    // on a hidden page
     };
-    std::map<int, TContainer> Containers{{0, {Handle(), 0, 0}}};
+    std::map<int, TContainer> Containers{{0, {Handle(), 0, 0, false}}};
     std::map<int, bool> GroupStarted;
+    std::vector<TControl*> Now;
     for (const TControlRow& Row : Layout.Controls) {
         const TContainer& In = Containers.at(Row.ParentId);
         int Left = In.Left + Row.Left, Top = In.Top + Row.Top;
@@ -75,15 +77,36 @@ TForm::TForm(const TFormLayout& Layout) : ScaleValue(TScale::OfScreen())
         if (Row.Kind == TControlKind::RadioButton)
             FirstOfGroup = !std::exchange(GroupStarted[Row.ParentId], true);
         Controls.push_back(MakeControl(Row, Placement, S, FirstOfGroup));
+        TControl& Control = *Controls.back();
+        // A group box only frames its rows; a hidden panel hides its rows.
+        if (Row.Kind == TControlKind::GroupBox)
+            Containers[Row.Id] = {In.Window, Left, Top, In.Hidden};
+        if (In.Hidden && Row.Kind != TControlKind::Panel) {
+            Waiting.push_back(&Control);
+            continue;
+        }
+        Control.MakeWindow();
+        Now.push_back(&Control);
         if (Row.Kind == TControlKind::Panel)
-            Containers[Row.Id] = {Controls.back()->Handle(), 0, 0};
-        else if (Row.Kind == TControlKind::GroupBox)
-            Containers[Row.Id] = {In.Window, Left, Top};
+            Containers[Row.Id] = {Control.Handle(), 0, 0, In.Hidden || (Row.Flags & LayoutFlag::Hidden) != 0};
     }
+    MakeWindows(Now);
+}
+
+void TForm::MakeWaitingControls()
+{
+    MakeWindows(std::exchange(Waiting, {}));
+}
+
+void TForm::MakeWindows(const std::vector<TControl*>& Batch)
+{
+    for (TControl* Each : Batch)
+        Each->MakeWindow();
     // A group box lies over the rows it frames; at the bottom of the window
     // order it no longer clips them. It takes no focus, so the tab order
-    // stays as the layout gives it.
-    for (const auto& Each : Controls)
+    // stays as the layout gives it. (A page's rows are made together, so no
+    // row made later goes below it.)
+    for (TControl* Each : Batch)
         if (Each->Row().Kind == TControlKind::GroupBox)
             SetWindowPos(Each->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -203,7 +226,7 @@ TForm* TForm::Of(HWND Window)
 TControl* TForm::ControlOf(HWND Window) const
 {
     for (const auto& Each : Controls)
-        if (Each->Handle() == Window)
+        if (Each->WindowMade() && Each->Handle() == Window)
             return Each.get();
     return nullptr;
 }
@@ -212,7 +235,7 @@ TButton* TForm::FirstButton(bool (TButton::*Role)() const) const
 {
     for (const auto& Each : Controls)
         if (auto* Button = ControlCast<TButton>(Each.get()))
-            if ((Button->*Role)() && IsWindowVisible(Button->Handle()) && Button->Enabled())
+            if (Button->WindowMade() && (Button->*Role)() && IsWindowVisible(Button->Handle()) && Button->Enabled())
                 return Button;
     return nullptr;
 }

@@ -1,6 +1,10 @@
 #pragma once
 // A top-level window made from a layout: created once, shown, hidden and
 // shown modally as often as needed, destroyed when the application ends.
+// The rows on a hidden page (inside a hidden panel; panels themselves are
+// made at once) wait for their windows until one of them is needed, a
+// control is shown or MakeWaitingControls is called: then all are made, in
+// the layout's order, which is the tab order.
 // A button whose layout row names a modal result sets it when pressed on a
 // modal form (after its own OnClick, if it has one).
 //
@@ -64,6 +68,8 @@ public:
     bool PreTranslate(MSG& Message);
     // The form that a window belongs to, or null.
     static TForm* Of(HWND Window);
+    // Makes the windows of the rows still waiting for them.
+    void MakeWaitingControls();
 
 protected:
     virtual void FormShow() {}
@@ -76,10 +82,12 @@ private:
     TButton* FirstButton(bool (TButton::*Role)() const) const;
     bool DialogKey(const MSG& Message);
     void EndModal();
+    static void MakeWindows(const std::vector<TControl*>& Batch);
 
     TScale ScaleValue;
     TOwnedFont Font;
     std::vector<std::unique_ptr<TControl>> Controls;
+    std::vector<TControl*> Waiting;  // in the layout's order
     HWND ActiveControl = nullptr;  // gets the focus when the form is activated
     bool Modal = false;
     int Result = ModalNone;

@@ -1,9 +1,6 @@
 #include "Label.h"
 
-TLabel::TLabel(const TControlRow& Row, const TPlacement& Placement) : TControl(Row, Placement, "STATIC", SS_LEFT)
-{
-    FitToText();
-}
+TLabel::TLabel(const TControlRow& Row, const TPlacement& Placement) : TControl(Row, Placement, "STATIC", SS_LEFT) {}
 
 void TLabel::SetText(const std::string& Text)
 {

@@ -10,6 +10,9 @@ public:
     TLabel(const TControlRow& Row, const TPlacement& Placement);
     void SetText(const std::string& Text) override;
 
+protected:
+    void WindowCreated() override { FitToText(); }
+
 private:
     void FitToText();
 };

@@ -5,9 +5,14 @@
 TListBox::TListBox(const TControlRow& Row, const TPlacement& Placement, const TScale& Scale)
     : TControl(Row, Placement, "LISTBOX",
                WS_TABSTOP | WS_VSCROLL | LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS,
-               WS_EX_CLIENTEDGE)
+               WS_EX_CLIENTEDGE),
+      ItemHeight(Scale(13))
 {
-    SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, Scale(13));
+}
+
+void TListBox::WindowCreated()
+{
+    SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, ItemHeight);
 }
 
 void TListBox::Add(const std::string& Item)

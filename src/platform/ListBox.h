@@ -30,9 +30,11 @@ public:
     std::function<void(WPARAM Keys, int X, int Y)> OnMouseMove;
 
 protected:
+    void WindowCreated() override;
     LRESULT ControlProc(UINT Message, WPARAM WParam, LPARAM LParam) override;
 
 private:
+    int ItemHeight;
     HCURSOR Cursor = nullptr;
     bool PointerSeen = false;
     POINT LastPointer{};  // where the last mouse message put the pointer

@@ -7,6 +7,10 @@
 TProgressBar::TProgressBar(const TControlRow& Row, const TPlacement& Placement)
     : TControl(Row, Placement, PROGRESS_CLASSA, 0)
 {
+}
+
+void TProgressBar::WindowCreated()
+{
     SendMessageA(Handle(), PBM_SETRANGE32, 0, Maximum);
 }
 

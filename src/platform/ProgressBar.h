@@ -21,6 +21,7 @@ public:
     void StepIt();
 
 protected:
+    void WindowCreated() override;
     LRESULT ControlProc(UINT Message, WPARAM WParam, LPARAM LParam) override;
 
 private:

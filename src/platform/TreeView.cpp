@@ -6,9 +6,14 @@
 
 TTreeView::TTreeView(const TControlRow& Row, const TPlacement& Placement, const TScale& Scale)
     : TControl(Row, Placement, WC_TREEVIEWA,
-               WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE)
+               WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE),
+      Indent(Scale(19))
 {
-    SendMessageA(Handle(), TVM_SETINDENT, Scale(19), 0);
+}
+
+void TTreeView::WindowCreated()
+{
+    SendMessageA(Handle(), TVM_SETINDENT, Indent, 0);
 }
 
 void TTreeView::SetImages(HIMAGELIST Images)

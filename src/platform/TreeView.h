@@ -23,4 +23,10 @@ public:
     void Expand(HTREEITEM Node);
     std::function<void(HTREEITEM Node)> OnChange;
     LRESULT Notify(const NMHDR& Header) override;
+
+protected:
+    void WindowCreated() override;
+
+private:
+    int Indent;
 };

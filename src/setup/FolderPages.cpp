@@ -59,6 +59,10 @@ std::string TMainForm::BrowseForFolder()
 
 void TMainForm::FillProgFoldersTree()
 {
+    if (!ImageList) {
+        ImageList = LoadImageList(Scale(), 16, {"FOLDER_CLOSED", "FOLDER_OPEN"}, RGB(255, 0, 255));
+        ProgFoldersTree.SetImages(ImageList.Get());
+    }
     ProgFoldersTree.Clear();
     const std::string Programs = GetProgramsFolder(Handle());
     std::string RootText;

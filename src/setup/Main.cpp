@@ -43,8 +43,6 @@ TMainForm::TMainForm()
 {
     TResourceBytes Banner = ProgramResource("BANNER");
     SetupImage.SetJpeg(Banner.Data, Banner.Size);
-    ImageList = LoadImageList(Scale(), 16, {"FOLDER_CLOSED", "FOLDER_OPEN"}, RGB(255, 0, 255));
-    ProgFoldersTree.SetImages(ImageList.Get());
     CancelButton.OnClick = [this] { CancelButtonClick(); };
     FinishButton.OnClick = [this] { FinishButtonClick(); };
     NextButton.OnClick = [this] { NextButtonClick(); };
@@ -95,8 +93,10 @@ void TMainForm::FormShow()
 LRESULT TMainForm::WindowProc(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     if (Message == WM_TIMER && WParam == FirstPagePainted) {
-        // The background and the dialogs, which the first page does without.
+        // The other pages, the background and the dialogs, which the first
+        // page does without.
         KillTimer(Handle(), FirstPagePainted);
+        MakeWaitingControls();
         CompleteSetupForms();
         FullScreenForm->CoverScreen(Handle());
         return 0;

@@ -13,11 +13,14 @@ namespace {
 using namespace Driver;
 namespace Id = MainFormId;
 
-// With two packs beside it, the language page waits for a choice.
+// With two packs beside it, the language page waits for a choice. The
+// other pages' rows, then the background, come once the first page is
+// painted; the tests look at them too, so they wait for the background.
 struct TStartedSetup {
     TSetupFolder Folder{{"English", "Nederlands"}};
     TProgram Program{Folder.SetupExe()};
     HWND Main = WaitForWindow(Program.ProcessId(), "Lexovant Setup");
+    HWND Background = WaitForWindow(Program.ProcessId(), "Tessarine Setup");
 };
 
 TEST(SetupWindow, ClientSizeAndControlPlaces)
@@ -72,7 +75,7 @@ TEST(SetupWindow, FirstPageBeforeAPackIsApplied)
     EXPECT_EQ(Focus(Setup.Main), Control(Setup.Main, Id::CancelButton));
 
     // The background covers the screen, behind the wizard, and takes no input.
-    HWND Background = WaitForWindow(Setup.Program.ProcessId(), "Tessarine Setup");
+    HWND Background = Setup.Background;
     ASSERT_NE(Background, nullptr);
     RECT Screen;
     GetWindowRect(Background, &Screen);
