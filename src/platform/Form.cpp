@@ -4,7 +4,6 @@
 #include "FormFont.h"
 
 #include <cstring>
-#include <map>
 #include <utility>
 
 namespace {
@@ -60,27 +59,34 @@ TForm::TForm(const TFormLayout& Layout) : ScaleValue(TScale::OfScreen())
     // box only frames them, its rows are its parent's children shifted by
     // the box's position (so that their notifications reach the form).
     struct TContainer {
+        int Id;
         HWND Window;
-        int Left, Top;  // design offset inside Window
-        bool Hidden;    // on a hidden page
+        int Left, Top;      // design offset inside Window
+        bool Hidden;        // on a hidden page
+        bool GroupStarted;  // a group of radio buttons has begun in it
     };
-    std::map<int, TContainer> Containers{{0, {Handle(), 0, 0, false}}};
-    std::map<int, bool> GroupStarted;
+    std::vector<TContainer> Containers{{0, Handle(), 0, 0, false, false}};
+    auto ContainerOf = [&Containers](int Id) -> TContainer& {
+        for (TContainer& Each : Containers)
+            if (Each.Id == Id)
+                return Each;
+        throw TError("A layout row comes before its parent");
+    };
     std::vector<TControl*> Now;
     for (const TControlRow& Row : Layout.Controls) {
-        const TContainer& In = Containers.at(Row.ParentId);
+        const TContainer In = ContainerOf(Row.ParentId);
         int Left = In.Left + Row.Left, Top = In.Top + Row.Top;
         // Sizes are scaled by themselves, so that equal design sizes stay equal.
         TControl::TPlacement Placement{
             In.Window, {S(Left), S(Top), S(Left) + S(Row.Width), S(Top) + S(Row.Height)}, Font.Get()};
         bool FirstOfGroup = false;
         if (Row.Kind == TControlKind::RadioButton)
-            FirstOfGroup = !std::exchange(GroupStarted[Row.ParentId], true);
+            FirstOfGroup = !std::exchange(ContainerOf(Row.ParentId).GroupStarted, true);
         Controls.push_back(MakeControl(Row, Placement, S, FirstOfGroup));
         TControl& Control = *Controls.back();
         // A group box only frames its rows; a hidden panel hides its rows.
         if (Row.Kind == TControlKind::GroupBox)
-            Containers[Row.Id] = {In.Window, Left, Top, In.Hidden};
+            Containers.push_back({Row.Id, In.Window, Left, Top, In.Hidden, false});
         if (In.Hidden && Row.Kind != TControlKind::Panel) {
             Waiting.push_back(&Control);
             continue;
@@ -88,7 +94,8 @@ TForm::TForm(const TFormLayout& Layout) : ScaleValue(TScale::OfScreen())
         Control.MakeWindow();
         Now.push_back(&Control);
         if (Row.Kind == TControlKind::Panel)
-            Containers[Row.Id] = {Control.Handle(), 0, 0, In.Hidden || (Row.Flags & LayoutFlag::Hidden) != 0};
+            Containers.push_back(
+                {Row.Id, Control.Handle(), 0, 0, In.Hidden || (Row.Flags & LayoutFlag::Hidden) != 0, false});
     }
     MakeWindows(Now);
 }
