@@ -2,15 +2,15 @@
 // COM for the calling thread, single-threaded apartment, for the lifetime of
 // the object. Setup holds one only around the work that needs it (the
 // shortcuts, the folder dialog), so that its start does not pay for COM.
-#include <objbase.h>
+#include "ComLibrary.h"
 
 class TComApartment {
 public:
-    TComApartment() : Result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    TComApartment() : Result(ComLibrary().CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
     ~TComApartment()
     {
         if (SUCCEEDED(Result))
-            CoUninitialize();
+            ComLibrary().CoUninitialize();
     }
     TComApartment(const TComApartment&) = delete;
     TComApartment& operator=(const TComApartment&) = delete;

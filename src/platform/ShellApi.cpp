@@ -1,24 +1,21 @@
 #include "ShellApi.h"
 
-#include "Error.h"
+#include "SystemDll.h"
 
 namespace {
 
 HMODULE Shell32()
 {
     // After the DLL search is restricted, so from the system directory.
-    static HMODULE Module = LoadLibraryA("shell32.dll");
-    if (!Module)
-        throw TError("shell32.dll could not be loaded");
+    static const HMODULE Module = LoadSystemDll("shell32.dll");
     return Module;
 }
 
 template <typename Function>
 Function Lookup(const char* Name)
 {
-    auto Found = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(Shell32(), Name)));
-    if (!Found)
-        throw TError(std::string("shell32.dll has no ") + Name);
+    Function Found;
+    Bind(Shell32(), "shell32.dll", Name, Found);
     return Found;
 }
 

@@ -1,5 +1,6 @@
 #include "ShellFolders.h"
 
+#include "ComLibrary.h"
 #include "ShellApi.h"
 #include "Unit_Paths.h"
 #include "UpperCase.h"
@@ -14,7 +15,7 @@ std::string SpecialFolder(HWND Owner, int Folder)
     char Buffer[MAX_PATH + 1] = {};
     if (SUCCEEDED(ShellApi::GetSpecialFolderLocation(Owner, Folder, &Item)) && Item) {
         ShellApi::GetPathFromIDList(Item, Buffer);
-        CoTaskMemFree(Item);
+        ComLibrary().CoTaskMemFree(Item);
     }
     return RemoveTrailingBackslash(Buffer);
 }

@@ -1,5 +1,6 @@
 #include "ShellLink.h"
 
+#include "ComLibrary.h"
 #include "SystemMessage.h"
 
 #include <vector>
@@ -21,8 +22,9 @@ TShellLink::TShellLink()
     // The identifiers from __uuidof are constants of their own; the CLSID_ and
     // IID_ names would link in the import library's whole table of them.
     TComPtr<IUnknown> Object;
-    HRESULT Result = CoCreateInstance(__uuidof(ShellLink), nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                      __uuidof(IUnknown), Object.Receive());
+    HRESULT Result = ComLibrary().CoCreateInstance(__uuidof(ShellLink), nullptr,
+                                                   CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, __uuidof(IUnknown),
+                                                   Object.Receive());
     if (FAILED(Result))
         throw TComError(SystemMessage(static_cast<DWORD>(Result)), Result);
     if (FAILED(Object->QueryInterface(__uuidof(IShellLinkA), Link.Receive())) ||

@@ -52,7 +52,7 @@ std::string TMainForm::BrowseForFolder()
         char Path[MAX_PATH] = {};
         if (ShellApi::GetPathFromIDList(Item, Path))
             Result = Path;
-        CoTaskMemFree(Item);
+        ComLibrary().CoTaskMemFree(Item);
     }
     return Result;
 }
