@@ -54,6 +54,7 @@ END {
     name["write"] = "CreateFileA+WriteFile"
     name["nsis"] = "NSIS store"
     name["nsisnocrc"] = "NSIS store, CRCCheck off"
+    name["nsissame"] = "NSIS, off, Setup's other work"
     name["unchecked"] = "dialog, no checksum list"
     printf "  %-26s %28s   %28s   %28s\n", "ms", "whole process: median min max", "its processor time", \
            "timed inside"
@@ -63,6 +64,7 @@ END {
     printf "  %-52s %s\n", "ratios", "median of the paired (min-max)   of the minimums"
     ratio("Setup.exe / NSIS CRCCheck off (whole)", "setup", "nsisnocrc", whole)
     ratio("Setup.exe / NSIS (whole)", "setup", "nsis", whole)
+    ratio("Setup.exe / NSIS off, Setup's other work (whole)", "setup", "nsissame", whole)
     ratio("Setup.exe / NSIS CRCCheck off (processor time)", "setup", "nsisnocrc", cpu)
     ratio("Setup.exe / NSIS (processor time)", "setup", "nsis", cpu)
     ratio("dialog / NSIS CRCCheck off (whole)", "dialog", "nsisnocrc", whole)

@@ -10,6 +10,8 @@
 #   write      CreateFileA + WriteFile + CloseHandle from memory (the same)
 #   nsis       the NSIS installer of the same files, stored, its CRC check on
 #   nsisnocrc  the same with CRCCheck off
+#   nsissame   the same also making the shortcuts, registry values and file
+#              type that Setup makes (make_nsis.sh same)
 #   unchecked  the dialog on the volumes without their checksum list (only
 #              with --unchecked: what checking the volumes costs)
 # and prints per contender the median, minimum and maximum, the medians of
@@ -74,6 +76,7 @@ for kind in "${cases[@]}"; do
   cp "$win/src/setup/Setup.exe" "$BENCH_PACK" "$medium/"
   bash bench/make_nsis.sh "$payload" "$work/nsis-$kind-crc.exe" crc
   bash bench/make_nsis.sh "$payload" "$work/nsis-$kind-nocrc.exe" nocrc
+  bash bench/make_nsis.sh "$payload" "$work/nsis-$kind-same.exe" same
   echo "$kind: $files files, $bytes bytes, $(ls "$medium" | grep -c '^Setup\.d') volumes" >"$work/head-$kind.txt"
 done
 

@@ -6,7 +6,7 @@
 #   turns.sh WORK TURNS KIND...
 # WORK holds, per KIND, payload-KIND (the files), medium-KIND (the volumes,
 # their checksum list, and Setup.exe with a pack when it installs silently)
-# and nsis-KIND-crc.exe, nsis-KIND-nocrc.exe, and may hold
+# and nsis-KIND-crc.exe, nsis-KIND-nocrc.exe, nsis-KIND-same.exe, and may hold
 # medium-KIND-unchecked, the same volumes without their checksum list;
 # BENCH_HOST and BENCH_PLAIN name ExtractHost.exe and plainwrite.exe,
 # BENCH_PACK the pack.
@@ -43,7 +43,7 @@ wine "$BENCH_PLAIN" >/dev/null 2>&1 || true
 
 for kind in "$@"; do
   payload=$work/payload-$kind medium=$work/medium-$kind
-  contenders=(dialog copy write nsis nsisnocrc)
+  contenders=(dialog copy write nsis nsisnocrc nsissame)
   [ -d "$medium-unchecked" ] && contenders+=(unchecked)
   [ -f "$medium/Setup.exe" ] && contenders=(setup "${contenders[@]}")
   # Every source read once before the turns: all of them are read from the
@@ -73,9 +73,10 @@ for kind in "$@"; do
         copy|write)
           out=$(timed wine "$BENCH_PLAIN" "$c" "$(winpath "$payload")" "C:\\Bench\\$c" 2>/dev/null | tr -d '\r') ||
             fail "$kind: plainwrite $c failed (turn $turn)" ;;
-        nsis|nsisnocrc)
+        nsis|nsisnocrc|nsissame)
           exe=$work/nsis-$kind-crc.exe
           [ $c = nsisnocrc ] && exe=$work/nsis-$kind-nocrc.exe
+          [ $c = nsissame ] && exe=$work/nsis-$kind-same.exe
           timed wine "$exe" /S "/D=C:\\Bench\\$c" >/dev/null 2>&1 || fail "$kind: $c did not end with 0 (turn $turn)" ;;
       esac
       whole=$(( $(now_ms) - began ))
@@ -104,6 +105,10 @@ for kind in "$@"; do
         # no shortcuts.
         wine reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexovant' /f >/dev/null 2>&1 || true
         rm -rf "$drive/users"/*/AppData/Roaming/Microsoft/Windows/'Start Menu'/Programs/Bench
+      fi
+      if [ $c = nsissame ]; then
+        wine reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\BenchNsis' /f >/dev/null 2>&1 || true
+        rm -rf "$drive/users"/*/AppData/Roaming/Microsoft/Windows/'Start Menu'/Programs/BenchNsis
       fi
     done
   done
