@@ -126,8 +126,8 @@ TEST(ProgressBar, StepsPastTheEndAsTheSystemsControl)
     SendMessageA(System, PBM_SETRANGE32, 0, TProgressBar::Maximum);
     struct Case {
         int From, Step;
-    };
-    for (Case C : {Case{99, 1}, Case{100, 1}, Case{97, 7}, Case{100, 100}, Case{3, -5}, Case{0, -100}, Case{10, -130}, Case{50, 0}}) {
+    } const Cases[] = {{99, 1}, {100, 1}, {97, 7}, {100, 100}, {3, -5}, {0, -100}, {10, -130}, {50, 0}};
+    for (Case C : Cases) {
         SendMessageA(System, PBM_SETPOS, C.From, 0);
         SendMessageA(System, PBM_SETSTEP, C.Step, 0);
         SendMessageA(System, PBM_STEPIT, 0, 0);

@@ -70,7 +70,8 @@ void LibraryErrorsArriveAsTErrorNamingTheOperation()
         {"a string read past its end", [] { (void)std::string("ab").at(2); }, "basic_string"},
         {"a substring past the end", [] { (void)std::string("ab").substr(3); },
          "basic_string::substr: __pos (which is 3) > this->size() (which is 2)"},
-        {"a vector read past its end", [] { (void)std::vector<int>(1).at(1); }, "(which is 1) >= this->size() (which is 1)"},
+        {"a vector read past its end", [] { (void)std::vector<int>(1).at(1); },
+         "(which is 1) >= this->size() (which is 1)"},
         {"a number that does not parse", [] { (void)std::stoul("no number"); }, "stoul"},
         {"an empty function called", [] { std::function<void()>()(); }, nullptr},
     };
