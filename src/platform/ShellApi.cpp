@@ -23,10 +23,10 @@ Function Lookup(const char* Name)
 
 namespace ShellApi {
 
-HRESULT GetSpecialFolderLocation(HWND Owner, int Folder, LPITEMIDLIST* Item)
+HRESULT GetFolderPath(HWND Owner, int Folder, char* Path)
 {
-    static auto Call = Lookup<HRESULT(WINAPI*)(HWND, int, LPITEMIDLIST*)>("SHGetSpecialFolderLocation");
-    return Call(Owner, Folder, Item);
+    static auto Call = Lookup<HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, char*)>("SHGetFolderPathA");
+    return Call(Owner, Folder, nullptr, SHGFP_TYPE_CURRENT, Path);
 }
 
 BOOL GetPathFromIDList(LPCITEMIDLIST Item, char* Path)

@@ -8,7 +8,9 @@
 
 namespace ShellApi {
 
-HRESULT GetSpecialFolderLocation(HWND Owner, int Folder, LPITEMIDLIST* Item);
+// SHGetFolderPathA: S_OK only when the folder exists (S_FALSE or an error
+// otherwise); Path holds MAX_PATH characters.
+HRESULT GetFolderPath(HWND Owner, int Folder, char* Path);
 BOOL GetPathFromIDList(LPCITEMIDLIST Item, char* Path);
 LPITEMIDLIST BrowseForFolder(BROWSEINFOA* Info);
 void ChangeNotify(LONG Event, UINT Flags, LPCVOID Item1, LPCVOID Item2);

@@ -1,22 +1,24 @@
 #include "ShellFolders.h"
 
-#include "ComLibrary.h"
 #include "ShellApi.h"
 #include "Unit_Paths.h"
 #include "UpperCase.h"
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
 
+// The folder's path, or nothing when it does not exist. The path itself,
+// not the shell's item for it: under Wine making the item costs ten times
+// as much (the whole path parsed through the shell's folders), and it
+// brought COM in.
 std::string SpecialFolder(HWND Owner, int Folder)
 {
-    LPITEMIDLIST Item = nullptr;
     char Buffer[MAX_PATH + 1] = {};
-    if (SUCCEEDED(ShellApi::GetSpecialFolderLocation(Owner, Folder, &Item)) && Item) {
-        ShellApi::GetPathFromIDList(Item, Buffer);
-        ComLibrary().CoTaskMemFree(Item);
-    }
+    if (ShellApi::GetFolderPath(Owner, Folder, Buffer) != S_OK)
+        return {};
     return RemoveTrailingBackslash(Buffer);
 }
 
@@ -33,18 +35,34 @@ std::string FromBuffer(Call Get)
     return Length == 0 || Length >= Buffer.size() ? std::string() : std::string(Buffer.data(), Length);
 }
 
+std::string FullPath(const std::string& Path)
+{
+    std::string Full = FromBuffer([&](char* Out, DWORD Size) { return GetFullPathNameA(Path.c_str(), Size, Out, nullptr); });
+    return Full.empty() ? Path : Full;
+}
+
 // The form two names of one folder share: full, long, upper-case, without
 // a trailing backslash (a root keeps its own). Empty when Path is empty.
 std::string Comparable(const std::string& Path)
 {
     if (Path.empty())
         return {};
-    std::string Full = FromBuffer([&](char* Out, DWORD Size) { return GetFullPathNameA(Path.c_str(), Size, Out, nullptr); });
-    if (Full.empty())
-        Full = Path;
+    const std::string Full = FullPath(Path);
     // Only for a path that exists; otherwise its own name stands.
     std::string Long = FromBuffer([&](char* Out, DWORD Size) { return GetLongPathNameA(Full.c_str(), Out, Size); });
     return UpperCase(RemoveTrailingBackslash(Long.empty() ? Full : Long));
+}
+
+// Path up to its Count-th backslash, or all of it when it has fewer.
+std::string UpToBackslash(const std::string& Path, std::ptrdiff_t Count)
+{
+    std::string::size_type At = 0;
+    for (std::ptrdiff_t Seen = 0; Seen < Count; ++Seen) {
+        At = Path.find('\\', Seen == 0 ? 0 : At + 1);
+        if (At == std::string::npos)
+            return Path;
+    }
+    return Path.substr(0, At);
 }
 
 // "X:\" or "\\server\share" (or less of it).
@@ -110,11 +128,20 @@ bool IsSharedSystemFolder(const std::string& Dir)
     const std::string Name = Comparable(Dir);
     if (IsRoot(Name))
         return true;
+    // Dir is a shared folder or one above it when its parts begin one. The
+    // long form of a folder's leading parts is the leading parts of its long
+    // form, so only as many parts as Dir has are looked up, and each
+    // distinct beginning once: the folders mostly share a few.
+    const auto Parts = std::count(Name.begin(), Name.end(), '\\');
+    std::set<std::string> Looked;
     for (const std::string& Folder : SharedFolders()) {
-        const std::string Shared = Comparable(Folder);
-        // The folder itself, or one above it.
-        if (!Shared.empty() && Shared.starts_with(Name) &&
-            (Shared.size() == Name.size() || Shared[Name.size()] == '\\'))
+        if (Folder.empty())
+            continue;
+        const std::string Full = RemoveTrailingBackslash(FullPath(Folder));
+        if (std::count(Full.begin(), Full.end(), '\\') < Parts)
+            continue;
+        const std::string Beginning = UpToBackslash(Full, Parts + 1);
+        if (Looked.insert(UpperCase(Beginning)).second && Comparable(Beginning) == Name)
             return true;
     }
     return false;
