@@ -32,7 +32,8 @@ void CreateShortcuts(HWND Owner, const std::string& InstallDir, const std::strin
 
     // COM on this thread while the links are made, and only then: nothing
     // before needs it, and starting it cost Setup's first page some 20 ms.
-    TComApartment Com;
+    // A shell link needs no window, so no single-threaded apartment either.
+    TComApartment Com(COINIT_MULTITHREADED);
     // One object serves all three links.
     TShellLink Link;
     for (const auto& Shortcut : Shortcuts) {
