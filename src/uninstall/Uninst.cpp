@@ -1,7 +1,6 @@
 // The program entry of the uninstaller: the command line, then the original
 // run or, started by it, the temporary copy; the exit code says how it
 // ended.
-#include "ComApartment.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "DllSearch.h"
@@ -20,7 +19,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR CommandLine, int)
     // Before anything can load a DLL that is not a KnownDLL: the copy runs
     // from the temporary folder, where anyone may have put one.
     RestrictDllSearch();
-    TComApartment Com;
     TUninstallOptions Options;
     try {
         Options = ParseUninstallOptions(CommandLine);
