@@ -5,7 +5,6 @@
 #include "UpperCase.h"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 namespace {
@@ -133,7 +132,7 @@ bool IsSharedSystemFolder(const std::string& Dir)
     // form, so only as many parts as Dir has are looked up, and each
     // distinct beginning once: the folders mostly share a few.
     const auto Parts = std::count(Name.begin(), Name.end(), '\\');
-    std::set<std::string> Looked;
+    std::vector<std::string> Looked;
     for (const std::string& Folder : SharedFolders()) {
         if (Folder.empty())
             continue;
@@ -141,7 +140,11 @@ bool IsSharedSystemFolder(const std::string& Dir)
         if (std::count(Full.begin(), Full.end(), '\\') < Parts)
             continue;
         const std::string Beginning = UpToBackslash(Full, Parts + 1);
-        if (Looked.insert(UpperCase(Beginning)).second && Comparable(Beginning) == Name)
+        const std::string Key = UpperCase(Beginning);
+        if (std::find(Looked.begin(), Looked.end(), Key) != Looked.end())
+            continue;
+        Looked.push_back(Key);
+        if (Comparable(Beginning) == Name)
             return true;
     }
     return false;
