@@ -1,7 +1,7 @@
 #pragma once
 // COM's functions, bound in ole32.dll at first use instead of imported (see
-// SystemDll.h): only the shortcuts, the folder dialog and the shell's folder
-// names need COM, and none of them is on the way to the first page.
+// SystemDll.h): only the shortcuts and the folder dialog need COM, and
+// neither is on the way to the first page.
 #include <objbase.h>
 
 struct TComLibrary {
